@@ -1,0 +1,8 @@
+#pragma once
+// The program's module of free functions and its two globals.
+#include "NumberText.h"
+#include "Psychrometrics.h"
+#include "Recalculation.h"
+#include "Rounding.h"
+#include "ScaleChange.h"
+#include "Temperature.h"

@@ -1,0 +1,32 @@
+#include "NumberText.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+QLocale FieldLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+  return locale;
+}
+}  // namespace
+
+std::optional<double> TextToNumber(const QString& text) {
+  bool ok = false;
+  const double value = FieldLocale().toDouble(text, &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString NumberToText(double x) {
+  if (x == 0) x = 0;  // no "-0"
+  return FieldLocale().toString(x, 'G', 15);
+}
+
+QString WholeToText(qint64 n) { return QString::number(n); }
+
+bool IsUnreadable(const QString& text) { return !text.isEmpty() && !TextToNumber(text); }
+
+}  // namespace Module1

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace Module1 {
+
+// A field's text as a finite double in the user's locale; nothing for empty text, text that is not
+// a number, and numbers beyond the double range.
+std::optional<double> TextToNumber(const QString& text);
+
+// A double rounded to 15 significant digits in the user's locale: 18, -17.78, 1E+15.
+QString NumberToText(double x);
+
+// A whole number as plain decimal digits with a leading minus sign when negative.
+QString WholeToText(qint64 n);
+
+// A field that holds text which is not a number; an empty field is not unreadable.
+bool IsUnreadable(const QString& text);
+
+}  // namespace Module1

@@ -1,0 +1,59 @@
+#include "Psychrometrics.h"
+
+#include <cmath>
+
+#include "Temperature.h"
+
+namespace Module1 {
+
+namespace {
+constexpr double kSteamPoint = 373.15;
+constexpr double kSteamPointPressure = 1013.25;
+constexpr double kExponentLimit = 308;
+constexpr double kStep = 0.001;
+
+double PowerOfTen(double exponent) { return std::pow(10.0, exponent); }
+}  // namespace
+
+double Log10(double x) {
+  if (x > 0) return std::log(x) / std::log(10.0);
+  return 1;
+}
+
+double SatVaporPressure(double t) {
+  const double T = t + 273.15;
+  // At absolute zero the ratio below divides by zero, and far below it the powers overflow.
+  if (!(T > 0)) return 0;
+  const double r = kSteamPoint / T;
+  const double s = T / kSteamPoint;
+  const double A = -7.90298 * (r - 1);
+  const double B = 5.02808 * Log10(r);
+  const double C = 1.3816 * PowerOfTen(-7) * (PowerOfTen(11.344 * (1 - s)) - 1);
+  const double E4 = -3.49149 * (r - 1);
+  const double P4 = E4 > kExponentLimit ? 1e15 : PowerOfTen(E4);
+  const double D = 8.1328 * PowerOfTen(-3) * (P4 - 1);
+  const double F = Log10(kSteamPointPressure);
+  const double L = (((A + B) - C) + D) + F;
+  if (L > kExponentLimit) return 0;
+  return PowerOfTen(L);
+}
+
+double DewPointCelsius(double x, double e) {
+  if (!(e >= 0)) return kAbsoluteZeroCelsius;
+  while (!(SatVaporPressure(x) <= e || e == 0)) {
+    const double next = x - kStep;
+    if (next == x) break;  // so large a start that the step vanishes in its rounding
+    x = next;
+  }
+  return x;
+}
+
+double DewPointInScale(qint16 scale, double t, double e) {
+  const double start = ToCelsius(scale, t).value_or(0);
+  const double dewPoint = DewPointCelsius(start, e);
+  return FromCelsius(scale, dewPoint).value_or(0);
+}
+
+double DewPointTemp(double t, double e) { return DewPointInScale(TempScale, t, e); }
+
+}  // namespace Module1

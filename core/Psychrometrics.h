@@ -1,0 +1,25 @@
+#pragma once
+#include <QtGlobal>
+
+namespace Module1 {
+
+constexpr double kAbsoluteZeroCelsius = -273.15;
+
+// ln(x) / ln(10) for x > 0; 1 otherwise.
+double Log10(double x);
+
+// Saturation vapour pressure over water by Goff-Gratch, hPa, at a Celsius temperature.
+// 0 at and below absolute zero, where there is no vapour.
+double SatVaporPressure(double t);
+
+// The dew point of air with vapour pressure e (hPa), searched downward from t in steps of
+// 0.001 degrees Celsius; t and the result are in the scale TempScale.
+double DewPointTemp(double t, double e);
+double DewPointInScale(qint16 scale, double t, double e);
+
+// The same search in Celsius: the first point of the grid x, x - 0.001, ... (each formed by
+// subtracting from the one before) whose saturation pressure is at or below e. A negative e has no
+// dew point: the search floor, absolute zero, comes back at once.
+double DewPointCelsius(double x, double e);
+
+}  // namespace Module1

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace Module1 {
+
+// The texts of the main window's four entry fields.
+struct AirFields {
+  QString firstTemperature;   // Text1
+  QString firstHumidity;      // Text2
+  QString secondTemperature;  // Text3
+  QString secondHumidity;     // Text4
+};
+
+// The captions of the two results; an empty caption is a result that cannot be formed.
+struct ResultCaptions {
+  QString first;   // Label1
+  QString second;  // Label8
+};
+
+// The humidities that the air has at the second temperature, in whole percent. Nothing when the
+// second temperature is empty: the results then keep what they showed.
+std::optional<ResultCaptions> RecalculatedCaptions(qint16 scale, const AirFields& fields);
+
+// The dew point of the air at the first temperature and first humidity, in the scale, rounded to
+// hundredths; nothing when either field cannot be read or the result is beyond the double range.
+std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature,
+                                    const QString& firstHumidity);
+
+}  // namespace Module1
