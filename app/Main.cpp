@@ -1,0 +1,18 @@
+#include "Main.h"
+
+#include "Form1.h"
+
+bool InitControlClasses(RegisterControls registerControls) {
+  platform::INITCOMMONCONTROLSEX record{sizeof(platform::INITCOMMONCONTROLSEX), platform::ICC_USEREX_CLASSES};
+  try {
+    registerControls(&record);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void Main(RegisterControls registerControls) {
+  InitControlClasses(registerControls);
+  Form1::Get();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "WindowServices.h"
+
+// Readies the desktop's controls; any error of the call is caught and gives false.
+using RegisterControls = platform::BOOL (*)(const platform::INITCOMMONCONTROLSEX*);
+bool InitControlClasses(RegisterControls registerControls = platform::InitCommonControlsEx);
+
+// The program's start: ready the controls, then load the main window, which shows itself.
+void Main(RegisterControls registerControls = platform::InitCommonControlsEx);

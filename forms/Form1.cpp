@@ -1,0 +1,163 @@
+#include "Form1.h"
+
+#include <QMenuBar>
+
+#include "frmAbout.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "Module1.h"
+#include "Recalculate.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr unsigned kTopmostAndShown = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
+const QColor kWhite(255, 255, 255);
+const QColor kLightYellow(255, 255, 192);
+
+TextBox* Field(QWidget* client, const QString& name) {
+  return new TextBox(client, name, Form1::tr("Double click for controls"));
+}
+
+Label* Caption(QWidget* client, const QString& text, const QColor& background, const QString& role) {
+  auto* label = new Label(client, text);
+  label->setBackColor(background);
+  label->setFont(DesignFont("Arial", 8.25));
+  label->setRole(role);
+  return label;
+}
+
+Label* Result(QWidget* client, const QString& role) {
+  auto* label = new Label(client);
+  label->setBackColor(kLightYellow);
+  label->setForeColor(SystemColor(COLOR_WINDOWTEXT));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setRole(role);
+  return label;
+}
+
+}  // namespace
+
+Form1::Form1()
+    : Form({.caption = QStringLiteral("Tervane"),
+            .clientWidth = 2430,
+            .clientHeight = 1335,
+            .taskbarButton = true,
+            .picture = QStringLiteral(":/water_drops.jpg"),
+            .startTwips = QPoint(7905, 2790)}) {
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/tervane-%1.png").arg(size));
+  setWindowIcon(icon);
+  CreateControls();
+  CreateMenu();
+}
+
+void Form1::CreateControls() {
+  QWidget* c = client();
+  const QString degreesF = QStringLiteral(u"\u00BAF");
+  Text1 = Field(c, tr("First temperature"));
+  Label5 = Caption(c, degreesF, SystemColor(COLOR_WINDOW), tr("Unit of the first temperature"));
+  Label5->setForeColor(SystemColor(COLOR_WINDOWTEXT));
+  Text3 = Field(c, tr("Second temperature"));
+  Label3 = Caption(c, degreesF, kWhite, tr("Unit of the second temperature"));
+  Text2 = Field(c, tr("First humidity"));
+  Label6 = Caption(c, "%", kWhite, tr("Unit of the first humidity"));
+  Picture1 = new PictureBox(c, QStringLiteral(":/arrow.bmp"), SystemColor(COLOR_WINDOW));
+  Label1 = Result(c, tr("First humidity at the second temperature"));
+  Label4 = Caption(c, "%", kLightYellow, tr("Unit of the first result"));
+  Text4 = Field(c, tr("Second humidity"));
+  Label7 = Caption(c, "%", kWhite, tr("Unit of the second humidity"));
+  Label8 = Result(c, tr("Second humidity at the second temperature"));
+  Label9 = Caption(c, "%", kLightYellow, tr("Unit of the second result"));
+  Command1 = new QPushButton(tr("Calculate"), c);
+
+  Place(Text1, 49, 98, 693, 252);
+  Place(Label5, 735, 98, 210, 252);
+  Place(Text3, 1470, 98, 693, 252);
+  Place(Label3, 2165, 98, 203, 252);
+  Place(Text2, 49, 392, 693, 252);
+  Place(Label6, 735, 392, 203, 252);
+  Place(Picture1, 1028, 360, 375, 375);
+  Place(Label1, 1470, 392, 693, 252);
+  Place(Label4, 2165, 392, 203, 252);
+  Place(Text4, 49, 680, 693, 252);
+  Place(Label7, 735, 680, 203, 252);
+  Place(Label8, 1470, 680, 693, 252);
+  Place(Label9, 2165, 680, 203, 252);
+  Place(Command1, 686, 1029, 1036, 252);
+
+  setTabOrder(Text1, Text3);
+  setTabOrder(Text3, Text2);
+  setTabOrder(Text2, Text4);
+  setTabOrder(Text4, Command1);
+
+  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+  connect(Text1, &TextBox::DblClick, this, &Form1::Text1_DblClick);
+  connect(Text2, &TextBox::DblClick, this, &Form1::Text2_DblClick);
+  connect(Text3, &TextBox::DblClick, this, &Form1::Text3_DblClick);
+  connect(Text4, &TextBox::DblClick, this, &Form1::Text4_DblClick);
+}
+
+void Form1::CreateMenu() {
+  View = menuBar()->addMenu(tr("View"));
+  mnuTopmost = new MenuItem(tr("Always On Top"), this);
+  mnuTopmost->setChecked(true);
+  Transparency = new MenuItem(tr("Density"), this);
+  Settings = new MenuItem(tr("Settings"), this);
+  DewPoint = new MenuItem(tr("DewPoint"), this);
+  About = new MenuItem(tr("About"), this);
+  View->addActions({mnuTopmost, Transparency, Settings});
+  menuBar()->addActions({DewPoint, About});
+
+  connect(mnuTopmost, &MenuItem::Click, this, &Form1::mnuTopmost_Click);
+  connect(Transparency, &MenuItem::Click, this, &Form1::Transparency_Click);
+  connect(Settings, &MenuItem::Click, this, &Form1::Settings_Click);
+  connect(DewPoint, &MenuItem::Click, this, &Form1::DewPoint_Click);
+  connect(About, &MenuItem::Click, this, &Form1::About_Click);
+}
+
+void Form1::Form_Load() {
+  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostAndShown);
+  Text1->setText(Module1::NumberToText(64.4));
+  Text3->setText(Module1::NumberToText(71.6));
+  Text2->setText(Module1::WholeToText(75));
+  Text4->setText(Module1::WholeToText(95));
+  Module1::TempUnit = QStringLiteral(u"\u00B0F");
+  Module1::TempScale = Module1::Fahrenheit;
+  Recalculate();
+}
+
+void Form1::Form_LostFocus() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostAndShown); }
+
+void Form1::Command1_Click() { Recalculate(); }
+
+void Form1::mnuTopmost_Click() {
+  mnuTopmost->setChecked(!mnuTopmost->Checked());
+  const InsertAfter band = mnuTopmost->Checked() ? HWND_TOPMOST : HWND_NOTOPMOST;
+  SetWindowPos(hWnd(), band, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void Form1::DewPoint_Click() {
+  const auto dewPoint = Module1::DewPointOfAir(Module1::TempScale, Text1->Text(), Text2->Text());
+  if (dewPoint) Text3->setText(Module1::NumberToText(*dewPoint));
+  Recalculate();
+  // The dew point needs both fields: an empty one is at fault here too.
+  if (!dewPoint) {
+    Text1->setFaulty(!Module1::TextToNumber(Text1->Text()));
+    Text2->setFaulty(!Module1::TextToNumber(Text2->Text()));
+  }
+}
+
+void Form1::Transparency_Click() { Form2::Show(); }
+void Form1::Settings_Click() { Form5::Show(); }
+void Form1::About_Click() { frmAbout::Show(); }
+void Form1::Text1_DblClick() { Form4::Show(); }
+void Form1::Text3_DblClick() { Form4::Show(); }
+void Form1::Text2_DblClick() { Form3::Show(); }
+void Form1::Text4_DblClick() { Form3::Show(); }

@@ -1,0 +1,22 @@
+#pragma once
+#include "Form.h"
+#include "SingleInstance.h"
+#include "Slider.h"
+
+// Density: one slider that sets the main window's opacity; it closes when the slider loses the focus.
+class Form2 : public platform::Form, public platform::SingleInstance<Form2> {
+  Q_OBJECT
+
+ public:
+  platform::Slider* Slider1;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  friend class platform::SingleInstance<Form2>;
+  Form2();
+
+  void Slider1_Scroll();
+  void Slider1_LostFocus();
+};

@@ -1,0 +1,75 @@
+#include "Form3.h"
+
+#include "Form1.h"
+#include "Module1.h"
+#include "Recalculate.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+Slider* HumiditySlider(QWidget* client, const QString& name) {
+  auto* slider = new Slider(client, {Qt::Vertical, 0, 100, 1, 5, 100});
+  slider->setAccessibleName(name);
+  return slider;
+}
+
+Label* HumidityLabel(QWidget* client, const QString& role) {
+  auto* label = new Label(client);
+  label->setBackColor(QColor(0, 0, 0));
+  label->setForeColor(QColor(255, 255, 255));
+  label->setFont(DesignFont(client->font().family(), 7.5, true));
+  label->setRole(role);
+  return label;
+}
+
+// Moves the field with its slider: the humidity is 100 - position.
+void FollowSlider(Slider* slider, Label* label, TextBox* field) {
+  const int h = 100 - slider->Value();
+  field->setText(Module1::WholeToText(h));
+  slider->setText(Module1::WholeToText(h) + "%");
+  label->setCaption(slider->Text());
+  Recalculate();
+}
+
+void OpenSlider(Slider* slider, Label* label, const QString& field) {
+  const auto opening = Module1::OpenHumiditySlider(field, slider->Value());
+  if (opening.position) slider->setValue(*opening.position);
+  label->setCaption(opening.caption);
+}
+
+}  // namespace
+
+Form3::Form3()
+    : Form({.caption = tr("Relative Humidity"),
+            .clientWidth = 2040,
+            .clientHeight = 2415,
+            .picture = QStringLiteral(":/water_drops.jpg"),
+            .font = DesignFont("Arial", 8.25, true)}) {
+  Slider1 = HumiditySlider(client(), tr("First humidity"));
+  Slider2 = HumiditySlider(client(), tr("Second humidity"));
+  Label1 = HumidityLabel(client(), tr("First humidity"));
+  Label2 = HumidityLabel(client(), tr("Second humidity"));
+  Place(Slider1, 294, 49, 301, 1967);
+  Place(Slider2, 1225, 49, 301, 1967);
+  Place(Label1, 240, 2175, 405, 210);
+  Place(Label2, 1170, 2175, 405, 210);
+  setTabOrder(Slider1, Slider2);
+
+  connect(Slider1, &Slider::Scroll, this, &Form3::Slider1_Scroll);
+  connect(Slider2, &Slider::Scroll, this, &Form3::Slider2_Scroll);
+  connect(Slider1, &Slider::LostFocus, this, &Form3::Slider1_LostFocus);
+  connect(Slider2, &Slider::LostFocus, this, &Form3::Slider2_LostFocus);
+}
+
+void Form3::Form_Load() {
+  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  OpenSlider(Slider1, Label1, Form1::Get().Text2->Text());
+  OpenSlider(Slider2, Label2, Form1::Get().Text4->Text());
+}
+
+void Form3::Slider1_Scroll() { FollowSlider(Slider1, Label1, Form1::Get().Text2); }
+void Form3::Slider2_Scroll() { FollowSlider(Slider2, Label2, Form1::Get().Text4); }

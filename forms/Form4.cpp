@@ -1,0 +1,81 @@
+#include "Form4.h"
+
+#include "Form1.h"
+#include "Module1.h"
+#include "Recalculate.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+Slider* TemperatureSlider(QWidget* client, const QString& name) {
+  auto* slider = new Slider(client, {Qt::Vertical, 0, 400, 1, 1, 400});
+  slider->setAccessibleName(name);
+  return slider;
+}
+
+Label* TemperatureLabel(QWidget* client, const QString& role) {
+  auto* label = new Label(client);
+  label->setBackColor(QColor(0, 0, 0));
+  label->setForeColor(QColor(255, 255, 255));
+  label->setFont(DesignFont("Arial", 7.85, true));
+  label->setRole(role);
+  return label;
+}
+
+void OpenSlider(Slider* slider, Label* below, Label* above, TextBox* field) {
+  const auto opening = Module1::OpenTemperatureSlider(Module1::TempScale, field->Text());
+  below->setCaption(opening.current);
+  above->setCaption(opening.companion);
+  if (opening.position) slider->setValue(*opening.position);
+}
+
+void FollowSlider(Slider* slider, Label* below, Label* above, TextBox* field) {
+  if (const auto move = Module1::MoveTemperatureSlider(Module1::TempScale, slider->Value())) {
+    field->setText(move->field);
+    slider->setText(move->current);
+    below->setCaption(slider->Text());
+    above->setCaption(move->companion);
+  }
+  Recalculate();
+}
+
+}  // namespace
+
+Form4::Form4()
+    : Form({.caption = tr("Temperature"),
+            .clientWidth = 2040,
+            .clientHeight = 4275,
+            .picture = QStringLiteral(":/condensation.jpg")}) {
+  Slider1 = TemperatureSlider(client(), tr("First temperature"));
+  Label1 = TemperatureLabel(client(), tr("First temperature"));
+  Label3 = TemperatureLabel(client(), tr("First temperature in the companion scale"));
+  Slider2 = TemperatureSlider(client(), tr("Second temperature"));
+  Label2 = TemperatureLabel(client(), tr("Second temperature in the companion scale"));
+  Label4 = TemperatureLabel(client(), tr("Second temperature"));
+  Place(Slider1, 245, 343, 301, 3584);
+  Place(Label1, 45, 4035, 690, 210);
+  Place(Label3, 49, 98, 693, 203);
+  Place(Slider2, 1225, 343, 301, 3584);
+  Place(Label2, 1029, 98, 693, 203);
+  Place(Label4, 1035, 4035, 690, 210);
+  setTabOrder(Slider1, Slider2);
+
+  connect(Slider1, &Slider::Scroll, this, &Form4::Slider1_Scroll);
+  connect(Slider2, &Slider::Scroll, this, &Form4::Slider2_Scroll);
+}
+
+void Form4::Form_Load() {
+  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  Form1& main = Form1::Get();
+  if (main.Text1->Text().isEmpty()) main.Text1->setText("0");
+  if (main.Text3->Text().isEmpty()) main.Text3->setText("0");
+  OpenSlider(Slider1, Label1, Label3, main.Text1);
+  OpenSlider(Slider2, Label4, Label2, main.Text3);
+}
+
+void Form4::Slider1_Scroll() { FollowSlider(Slider1, Label1, Label3, Form1::Get().Text1); }
+void Form4::Slider2_Scroll() { FollowSlider(Slider2, Label4, Label2, Form1::Get().Text3); }

@@ -1,0 +1,101 @@
+#include "Form5.h"
+
+#include "Form1.h"
+#include "Module1.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+OptionButton* ScaleOption(const QString& caption, QWidget* client) {
+  auto* option = new OptionButton(caption, client);
+  QPalette palette = option->palette();
+  palette.setColor(QPalette::Window, SystemColor(COLOR_WINDOW));
+  palette.setColor(QPalette::WindowText, SystemColor(COLOR_WINDOWTEXT));
+  option->setPalette(palette);
+  option->setAutoFillBackground(true);
+  return option;
+}
+
+}  // namespace
+
+Form5::Form5()
+    : Form({.caption = tr("Settings"),
+            .clientWidth = 2280,
+            .clientHeight = 2580,
+            .picture = QStringLiteral(":/condensation.jpg")}) {
+  Frame1 = new Frame(tr("Temperature scale"), client(), QColor(255, 255, 255));
+  Option1 = ScaleOption(tr("Celsius"), client());
+  Option2 = ScaleOption(tr("Fahrenheit"), client());
+  Option3 = ScaleOption(tr("Kelvin"), client());
+  Option4 = ScaleOption(tr("Rankine"), client());
+  Button1 = new QPushButton(tr("OK"), client());
+  Place(Frame1, 120, 120, 2100, 1710);
+  Place(Option1, 240, 360, 870, 255);
+  Place(Option2, 240, 705, 1125, 255);
+  Place(Option3, 240, 1050, 810, 255);
+  Place(Option4, 240, 1395, 975, 255);
+  Place(Button1, 540, 2010, 1200, 405);
+  setTabOrder(Button1, Option4);
+  setTabOrder(Option4, Option3);
+  setTabOrder(Option3, Option2);
+  setTabOrder(Option2, Option1);
+  Button1->setFocus();
+
+  connect(Option1, &OptionButton::Click, this, &Form5::Option1_Click);
+  connect(Option2, &OptionButton::Click, this, &Form5::Option2_Click);
+  connect(Option3, &OptionButton::Click, this, &Form5::Option3_Click);
+  connect(Option4, &OptionButton::Click, this, &Form5::Option4_Click);
+  connect(Button1, &QPushButton::clicked, this, &Form5::Button1_Click);
+}
+
+OptionButton* Form5::OptionOf(qint16 scale) const {
+  switch (scale) {
+    case 1: return Option1;
+    case 2: return Option2;
+    case 3: return Option3;
+    case 4: return Option4;
+    default: return nullptr;
+  }
+}
+
+void Form5::Form_Load() {
+  if (OptionButton* option = OptionOf(Module1::SetTempUnit())) option->setValue(true);
+  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+}
+
+void Form5::ChangeScale(qint16 scale) {
+  // Reached first, so that a main window loaded afresh has set its scale before it is read.
+  Form1& main = Form1::Get();
+  const qint16 old = Module1::TempScale;
+  if (old != scale) {
+    const auto change = Module1::ConvertTemperatureFields(old, scale, main.Text1->Text(), main.Text3->Text());
+    if (!change.converted) {
+      // Nothing changes: the fields at fault say so, and the old scale stays chosen.
+      main.Text1->setFaulty(change.faults.first);
+      main.Text3->setFaulty(change.faults.second);
+      if (OptionButton* option = OptionOf(old)) option->setChecked(true);
+      return;
+    }
+    main.Text1->setText(change.converted->first);
+    main.Text3->setText(change.converted->second);
+  }
+  Module1::TempScale = scale;
+  ShowUnitOnMainWindow();
+}
+
+void Form5::ShowUnitOnMainWindow() {
+  Module1::SetTempUnit();
+  Form1::Get().Label5->setCaption(Module1::TempUnit);
+  Form1::Get().Label3->setCaption(Module1::TempUnit);
+}
+
+void Form5::Button1_Click() {
+  ShowUnitOnMainWindow();
+  Unload();
+}
+
+void Form5::Form_Unload() { ShowUnitOnMainWindow(); }

@@ -1,0 +1,38 @@
+#pragma once
+#include <QPushButton>
+
+#include "Form.h"
+#include "Frame.h"
+#include "OptionButton.h"
+#include "SingleInstance.h"
+
+// Settings: the temperature scale. A choice converts the main window's two temperatures at once.
+class Form5 : public platform::Form, public platform::SingleInstance<Form5> {
+  Q_OBJECT
+
+ public:
+  platform::Frame* Frame1;
+  platform::OptionButton* Option1;
+  platform::OptionButton* Option2;
+  platform::OptionButton* Option3;
+  platform::OptionButton* Option4;
+  QPushButton* Button1;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+ private:
+  friend class platform::SingleInstance<Form5>;
+  Form5();
+
+  void Option1_Click() { ChangeScale(1); }
+  void Option2_Click() { ChangeScale(2); }
+  void Option3_Click() { ChangeScale(3); }
+  void Option4_Click() { ChangeScale(4); }
+  void Button1_Click();
+
+  void ChangeScale(qint16 scale);
+  void ShowUnitOnMainWindow();
+  platform::OptionButton* OptionOf(qint16 scale) const;
+};

@@ -1,0 +1,54 @@
+#include "frmAbout.h"
+
+#include <QCursor>
+#include <QPixmap>
+
+#include "App.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+frmAbout::frmAbout()
+    : Form({.caption = QStringLiteral("About MyApp"),
+            .clientWidth = 5250,
+            .clientHeight = 2025,
+            .picture = QStringLiteral(":/blue_light_droplets.jpg")}) {
+  lblTitle = new Label(client(), QStringLiteral("Application Title"));
+  lblTitle->setFont(DesignFont("Tahoma", 12, true));
+  lblTitle->setForeColor(QColor(0, 0, 0));
+  lblVersion = new Label(client(), QStringLiteral("Version"));
+  lblVersion->setFont(DesignFont("Tahoma", 12, true));
+  lblVersion->setForeColor(SystemColor(COLOR_BTNTEXT));
+  lblDescription = new Label(client(), tr("Made by the Tervane developers"));
+  lblDescription->setFont(DesignFont("Tahoma", 9.75, true, true));
+  lblDescription->setForeColor(QColor(0, 0, 255));
+  lblDescription->setAlignment(Qt::AlignCenter);
+  lblDescription->setCursor(QCursor(QPixmap(QStringLiteral(":/hand.png")), 10, 10));
+  lblDescription->setToolTip(tr("Click to visit the author's web profile"));
+  lblDescription->setRole(tr("Link to the author's web page"));
+  cmdOK = new QPushButton(tr("OK"), client());
+  Place(lblTitle, 683, 240, 3885, 480);
+  Place(lblVersion, 690, 660, 3885, 345);
+  Place(lblDescription, 690, 1020, 3285, 315);
+  Place(cmdOK, 1995, 1560, 1260, 345);
+  setDefaultButton(cmdOK);
+  setCancelButton(cmdOK);
+  cmdOK->setFocus();
+
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(lblDescription, &Label::Click, this, &frmAbout::lblDescription_Click);
+}
+
+void frmAbout::Form_Load() {
+  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  setWindowTitle(tr("About ") + App::Title());
+  lblVersion->setCaption(tr("Version ") + QString::number(App::Major()) + "." + QString::number(App::Minor()) +
+                         "." + QString::number(App::Revision()));
+  lblTitle->setCaption(App::Title());
+}
+
+void frmAbout::lblDescription_Click() {
+  ShellExecuteA(nullptr, "open", kAuthorPage, nullptr, nullptr, SW_SHOWMAXIMIZED);
+}

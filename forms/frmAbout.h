@@ -1,0 +1,30 @@
+#pragma once
+#include <QPushButton>
+
+#include "Form.h"
+#include "Label.h"
+#include "SingleInstance.h"
+
+// The author's web page, opened by the credit line.
+inline constexpr char kAuthorPage[] = "https://github.com/tervane";
+
+// About: the title, the version and the maker's credit line, a link to the author's page.
+class frmAbout : public platform::Form, public platform::SingleInstance<frmAbout> {
+  Q_OBJECT
+
+ public:
+  platform::Label* lblTitle;
+  platform::Label* lblVersion;
+  platform::Label* lblDescription;
+  QPushButton* cmdOK;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  friend class platform::SingleInstance<frmAbout>;
+  frmAbout();
+
+  void cmdOK_Click() { Unload(); }
+  void lblDescription_Click();
+};

@@ -1,0 +1,105 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Twips.h"
+
+namespace platform {
+
+namespace {
+
+// The client area paints its picture at its natural size from the top-left corner, clipped.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(const QString& picture, QWidget* parent) : QWidget(parent) {
+    if (!picture.isEmpty()) picture_.load(picture);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+}  // namespace
+
+Form::Form(const FormDesign& design) : QWidget(nullptr) {
+  setWindowFlags((design.taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Tool windows are left out of "quit when the last window closes" unless told otherwise.
+  setAttribute(Qt::WA_QuitOnClose);
+  setWindowTitle(design.caption);
+  if (design.font) setFont(*design.font);
+
+  client_ = new ClientArea(design.picture, this);
+  client_->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+  client_->setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(client_);
+
+  if (design.startTwips)
+    clientStart_ = QPoint(TwipsToPixels(design.startTwips->x()), TwipsToPixels(design.startTwips->y()));
+}
+
+QMenuBar* Form::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    // Narrow windows: tighter items keep every top-level command on the bar.
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; padding: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+    layout()->setMenuBar(menuBar_);
+  }
+  return menuBar_;
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+  defaultButton_ = button;
+  button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+void Form::Unload() { close(); }
+
+void Form::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  if (forget_) forget_();
+  forget_ = nullptr;
+  event->accept();
+  deleteLater();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  // Placed when first shown, once the menu bar above the client area has its height.
+  if (clientStart_) {
+    setGeometry(QRect(*clientStart_ - client_->pos(), size()));
+    clientStart_.reset();
+  }
+  QWidget::showEvent(event);
+}
+
+void Form::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  Form_LostFocus();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && defaultButton_) return defaultButton_->click();
+  if (event->key() == Qt::Key_Escape && cancelButton_) return cancelButton_->click();
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "Label.h"
+
+#include <QMouseEvent>
+
+namespace platform {
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setTextFormat(Qt::PlainText);
+}
+
+void Label::setBackColor(const QColor& color) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, color);
+  setPalette(palette);
+  setAutoFillBackground(true);
+}
+
+void Label::setForeColor(const QColor& color) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, color);
+  setPalette(palette);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <QLabel>
+
+namespace platform {
+
+// A caption on a window: transparent unless given a background, clickable.
+class Label : public QLabel {
+  Q_OBJECT
+
+ public:
+  Label(QWidget* parent, const QString& caption = {});
+
+  QString Caption() const { return text(); }
+  void setCaption(const QString& caption) { setText(caption); }
+
+  void setBackColor(const QColor& color);
+  void setForeColor(const QColor& color);
+  // What the label is for, for screen readers; its name stays its caption.
+  void setRole(const QString& description) { setAccessibleDescription(description); }
+
+ signals:
+  void Click();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform

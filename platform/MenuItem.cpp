@@ -1,0 +1,22 @@
+#include "MenuItem.h"
+
+#include <QSignalBlocker>
+
+namespace platform {
+
+MenuItem::MenuItem(const QString& caption, QObject* parent) : QAction(caption, parent) {
+  connect(this, &QAction::triggered, this, [this] {
+    if (isCheckable()) {
+      const QSignalBlocker blocker(this);
+      QAction::setChecked(!isChecked());
+    }
+    emit Click();
+  });
+}
+
+void MenuItem::setChecked(bool checked) {
+  setCheckable(true);
+  QAction::setChecked(checked);
+}
+
+}  // namespace platform

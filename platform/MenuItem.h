@@ -1,0 +1,20 @@
+#pragma once
+#include <QAction>
+
+namespace platform {
+
+// A menu command. A check mark shows what Checked says: a click does not toggle it, the handler does.
+class MenuItem : public QAction {
+  Q_OBJECT
+
+ public:
+  MenuItem(const QString& caption, QObject* parent);
+
+  bool Checked() const { return isChecked(); }
+  void setChecked(bool checked);
+
+ signals:
+  void Click();
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "TextBox.h"
+
+namespace platform {
+
+namespace {
+constexpr char kFlat[] = "QLineEdit { border: 1px solid #7f8c99; padding: 0 2px; }";
+constexpr char kFaulty[] =
+    "QLineEdit { border: 1px solid #c62828; padding: 0 2px; background: #fdecea; color: #8e0000; }";
+}  // namespace
+
+TextBox::TextBox(QWidget* parent, const QString& accessibleName, const QString& toolTip)
+    : QLineEdit(parent), toolTip_(toolTip) {
+  setAccessibleName(accessibleName);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setTextMargins(0, 0, 0, 0);
+  showFault();
+  connect(this, &QLineEdit::textEdited, this, [this] { setFaulty(false); });
+}
+
+void TextBox::setFaulty(bool faulty) {
+  if (faulty == faulty_) return;
+  faulty_ = faulty;
+  showFault();
+}
+
+void TextBox::showFault() {
+  setStyleSheet(faulty_ ? kFaulty : kFlat);
+  setToolTip(faulty_ ? tr("Not a number. %1").arg(toolTip_) : toolTip_);
+  setAccessibleDescription(faulty_ ? tr("Not a number") : QString());
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  emit DblClick();
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtMath>
+
+namespace platform {
+
+namespace {
+constexpr double kTwipsPerInch = 1440;
+
+double LogicalDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchX() : 96;
+}
+}  // namespace
+
+int TwipsToPixels(int twips) { return qRound(twips * LogicalDpi() / kTwipsPerInch); }
+
+QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace platform
+
+#include <QWidget>
+
+namespace platform {
+void Place(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(TwipsRect(left, top, width, height));
+}
+}  // namespace platform
