@@ -1,11 +1,11 @@
 #include <QApplication>
 
+#include "App.h"
 #include "Main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tervane"));
-  QApplication::setApplicationVersion(QStringLiteral(TERVANE_VERSION));
+  QApplication::setApplicationName(platform::App::Title());
   Main();
   return QApplication::exec();
 }

@@ -1,15 +1,14 @@
 #include "App.h"
 
-#include <QCoreApplication>
 #include <QVersionNumber>
 
 namespace platform {
 
 namespace {
-QVersionNumber Version() { return QVersionNumber::fromString(QCoreApplication::applicationVersion()); }
+QVersionNumber Version() { return QVersionNumber::fromString(QStringLiteral(TERVANE_VERSION)); }
 }  // namespace
 
-QString App::Title() { return QCoreApplication::applicationName(); }
+QString App::Title() { return QStringLiteral(TERVANE_TITLE); }
 int App::Major() { return Version().majorVersion(); }
 int App::Minor() { return Version().minorVersion(); }
 int App::Revision() { return Version().microVersion(); }

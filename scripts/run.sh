@@ -1,0 +1,24 @@
+#!/bin/bash
+# Installs what is missing, builds and starts Tervane. Without a display it starts it on Xvfb and
+# saves a screenshot to screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" | grep -v '^\[' || true
+program=build/app/tervane
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$program"
+fi
+
+echo "No display found: starting Tervane on a virtual display (Xvfb)."
+source scripts/xvfb-session.sh
+start_xvfb_session
+"$program" &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' >/dev/null
+sleep 0.5
+import -window root screenshot.png
+echo "Tervane is running on $DISPLAY; screenshot saved to $(pwd)/screenshot.png. Press Ctrl-C to stop it."
+wait $pid

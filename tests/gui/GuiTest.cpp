@@ -1,0 +1,56 @@
+#include "GuiTest.h"
+
+#include <QLocale>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Form1.h"
+#include "Main.h"
+#include "MenuItem.h"
+#include "Slider.h"
+#include "TextBox.h"
+
+void StartProgram() { Main(); }
+
+void CloseEveryWindow() {
+  // Secondary windows first: closing one may reach into the main window and load it again.
+  for (int round = 0; round < 3; ++round) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window != (Form1::IsLoaded() ? &Form1::Get() : nullptr)) window->close();
+    if (Form1::IsLoaded()) Form1::Get().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList LeftoverWindows() {
+  QStringList names;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (!window->parentWidget()) names << QString::fromLatin1(window->metaObject()->className()) + " " + window->windowTitle();
+  return names;
+}
+
+void TypeInto(platform::TextBox* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Delete);
+  else
+    QTest::keyClicks(field, text);
+}
+
+void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item) {
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+}
+
+void PressOn(platform::Slider* slider, Qt::Key key, int times) {
+  for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
+}
+
+int RunGuiTest(int argc, char** argv, QObject* test) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QApplication app(argc, argv);
+  return QTest::qExec(test, argc, argv);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QApplication>
+#include <QObject>
+#include <QString>
+
+class QMenuBar;
+namespace platform {
+class MenuItem;
+class TextBox;
+class Slider;
+}  // namespace platform
+
+// Starts the program as its entry point does.
+void StartProgram();
+
+// Closes every window through its close box and lets Qt delete them.
+void CloseEveryWindow();
+
+// Windows without a parent still alive, by class and title; empty when nothing leaked.
+QStringList LeftoverWindows();
+
+// Replaces a field's text the way a user does: select all, type.
+void TypeInto(platform::TextBox* field, const QString& text);
+
+// Clicks a command that sits on the menu bar itself.
+void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
+
+// Presses a key on a slider, as the user does with the slider focused.
+void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);
+
+// Runs a QtTest class headless with a fixed English locale.
+int RunGuiTest(int argc, char** argv, QObject* test);
+
+#define GUI_TEST_MAIN(TestClass)               \
+  int main(int argc, char** argv) {            \
+    TestClass test;                            \
+    return RunGuiTest(argc, argv, &test);      \
+  }

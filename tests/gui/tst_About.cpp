@@ -1,0 +1,85 @@
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include "Form1.h"
+#include "GuiTest.h"
+#include "WindowServices.h"
+#include "frmAbout.h"
+
+using namespace platform;
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+  Form1& main() { return Form1::Get(); }
+  frmAbout& box() { return frmAbout::Get(); }
+
+ private slots:
+  void init() {
+    StartProgram();
+    ClickOnMenuBar(main().menuBar(), main().About);
+    QVERIFY(frmAbout::IsLoaded());
+    QVERIFY(QTest::qWaitForWindowActive(&box()));
+  }
+  void cleanup() {
+    CloseEveryWindow();
+    QCOMPARE(LeftoverWindows(), QStringList());
+  }
+
+  void showsTitleAndVersion() {
+    QCOMPARE(box().windowTitle(), QString("About Tervane"));
+    QCOMPARE(box().lblTitle->Caption(), QString("Tervane"));
+    QCOMPARE(box().lblVersion->Caption(), QString("Version 2.0.20"));
+    QVERIFY(box().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(QApplication::focusWidget(), box().cmdOK);
+  }
+
+  void theCreditLineLooksLikeALink() {
+    QVERIFY(box().lblDescription->font().underline());
+    QCOMPARE(box().lblDescription->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(box().lblDescription->cursor().hotSpot(), QPoint(10, 10));
+    QVERIFY(!box().lblDescription->toolTip().isEmpty());
+  }
+
+  void theCreditLineOpensTheAuthorsPage() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QTest::mouseClick(box().lblDescription, Qt::LeftButton);
+    QTest::mouseClick(box().lblDescription, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(kAuthorPage), QUrl(kAuthorPage)}));
+    QVERIFY(box().isVisible());
+  }
+
+  void enterAndEscClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("esc") << int(Qt::Key_Escape);
+  }
+  void enterAndEscClose() {
+    QFETCH(int, key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!frmAbout::IsLoaded());
+    QCOMPARE(main().Text1->Text(), QString("64.4"));
+  }
+
+  void theShellOpensOnlyWebAddresses() {
+    QCOMPARE(ShellExecuteA(nullptr, "open", "file:///etc/passwd", nullptr, nullptr, SW_SHOWMAXIMIZED), qintptr(2));
+    QCOMPARE(ShellExecuteA(nullptr, "print", kAuthorPage, nullptr, nullptr, SW_SHOWMAXIMIZED), qintptr(2));
+  }
+};
+
+GUI_TEST_MAIN(AboutTest)
+#include "tst_About.moc"

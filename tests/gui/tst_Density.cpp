@@ -1,0 +1,103 @@
+#include <QTest>
+
+#include "Form1.h"
+#include "Form2.h"
+#include "GuiTest.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+class DensityTest : public QObject {
+  Q_OBJECT
+
+  Form1& main() { return Form1::Get(); }
+  Form2& window() { return Form2::Get(); }
+  std::optional<int> opacity() {
+    const auto alpha = GetLayeredWindowAttributes(main().hWnd());
+    return alpha ? std::optional<int>(*alpha) : std::nullopt;
+  }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() {
+    CloseEveryWindow();
+    QCOMPARE(LeftoverWindows(), QStringList());
+  }
+
+  void opensAtTheRightEndLeavingTheOpacity() {
+    main().Transparency->trigger();
+    QVERIFY(window().isVisible());
+    QCOMPARE(window().windowTitle(), QString("Transparency"));
+    QCOMPARE(window().Slider1->Value(), 100);
+    QCOMPARE(opacity(), std::nullopt);
+    QCOMPARE(GetWindowLongA(main().hWnd(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  }
+
+  void eachPositionSetsTheOpacityByte_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1") << 1 << 3;
+    QTest::newRow("10") << 10 << 26;
+    QTest::newRow("30") << 30 << 76;
+    QTest::newRow("40") << 40 << 102;
+    QTest::newRow("50") << 50 << 127;
+    QTest::newRow("70") << 70 << 178;
+    QTest::newRow("100") << 100 << 255;
+  }
+  void eachPositionSetsTheOpacityByte() {
+    QFETCH(int, position);
+    main().Transparency->trigger();
+    const bool fromAbove = position < 100;
+    window().Slider1->setValue(fromAbove ? position + 1 : position - 1);
+    PressOn(window().Slider1, fromAbove ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(window().Slider1->Value(), position);
+    QTEST(opacity().value_or(-1), "byte");
+    QCOMPARE(window().Slider1->Text(), QString::number(position) + "%");
+    QVERIFY(GetWindowLongA(main().hWnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  }
+
+  void arrowsMoveOneAndPagesFive() {
+    main().Transparency->trigger();
+    PressOn(window().Slider1, Qt::Key_PageDown);
+    QCOMPARE(window().Slider1->Value(), 95);
+    QCOMPARE(opacity(), 242);
+    PressOn(window().Slider1, Qt::Key_Left);
+    QCOMPARE(window().Slider1->Value(), 94);
+    QCOMPARE(opacity(), 240);
+  }
+
+  void aDragShowsItsTipBelowTheThumb() {
+    main().Transparency->trigger();
+    Slider* slider = window().Slider1;
+    const QPoint end(slider->width() - 4, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, end);
+    QTest::mouseMove(slider, QPoint(slider->width() / 2, slider->height() / 2));
+    QVERIFY(slider->isDragTipVisible());
+    QVERIFY(slider->Value() < 100);
+    QCOMPARE(slider->Text(), QString::number(slider->Value()) + "%");
+    QCOMPARE(opacity().has_value(), true);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
+    QVERIFY(!slider->isDragTipVisible());
+  }
+
+  void closesWhenTheSliderLosesTheFocus() {
+    main().Transparency->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QCOMPARE(QApplication::focusWidget(), window().Slider1);
+    window().Slider1->setValue(41);
+    PressOn(window().Slider1, Qt::Key_Left);
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    main().Text1->setFocus();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form2::IsLoaded());
+    QCOMPARE(opacity(), 102);
+    main().Transparency->trigger();
+    QCOMPARE(window().Slider1->Value(), 100);
+    QCOMPARE(opacity(), 102);
+  }
+};
+
+GUI_TEST_MAIN(DensityTest)
+#include "tst_Density.moc"

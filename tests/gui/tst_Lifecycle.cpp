@@ -1,0 +1,87 @@
+#include <QTest>
+#include <QTimer>
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "GuiTest.h"
+#include "Module1.h"
+#include "WindowServices.h"
+#include "frmAbout.h"
+
+using namespace platform;
+
+class LifecycleTest : public QObject {
+  Q_OBJECT
+
+  Form1& main() { return Form1::Get(); }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() {
+    CloseEveryWindow();
+    QCOMPARE(LeftoverWindows(), QStringList());
+  }
+
+  void everyWindowOpensAndClosesWithoutLeftovers() {
+    for (int round = 0; round < 200; ++round) {
+      main().Transparency->trigger();
+      main().Settings->trigger();
+      main().About->trigger();
+      QTest::mouseDClick(main().Text1, Qt::LeftButton);
+      QTest::mouseDClick(main().Text2, Qt::LeftButton);
+      QCOMPARE(LeftoverWindows().size(), 6);
+      for (Form* window : QList<Form*>{&Form2::Get(), &Form3::Get(), &Form4::Get(), &Form5::Get(), &frmAbout::Get()})
+        window->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(LeftoverWindows(), QStringList({"Form1 Tervane"}));
+    }
+  }
+
+  void aSliderReloadsAClosedMainWindowWithItsDefaults() {
+    Module1::TempScale = 1;
+    QTest::mouseDClick(main().Text1, Qt::LeftButton);
+    main().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form1::IsLoaded());
+    Form4::Get().Slider1->setValue(399);
+    PressOn(Form4::Get().Slider1, Qt::Key_Down);
+    QVERIFY(Form1::IsLoaded());
+    QVERIFY(main().isVisible());
+    QCOMPARE(main().Text1->Text(), QString("32"));  // the reloaded window is in Fahrenheit
+    QCOMPARE(main().Text2->Text(), QString("75"));
+  }
+
+  void humidityAndDensityReachAReloadedMainWindow() {
+    QTest::mouseDClick(main().Text2, Qt::LeftButton);
+    main().Transparency->trigger();
+    main().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PressOn(Form3::Get().Slider2, Qt::Key_Up);
+    QCOMPARE(main().Text4->Text(), QString("96"));
+    QCOMPARE(main().Text2->Text(), QString("75"));
+    main().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form2::Get().Slider1->setValue(51);
+    PressOn(Form2::Get().Slider1, Qt::Key_Left);
+    QCOMPARE(GetLayeredWindowAttributes(main().hWnd()), BYTE(127));
+  }
+
+  void theProgramRunsUntilItsLastWindowCloses() {
+    QTest::mouseDClick(main().Text1, Qt::LeftButton);
+    bool stillRunning = false;
+    QTimer::singleShot(0, &main(), [this] { main().close(); });
+    QTimer::singleShot(50, qApp, [&] {
+      stillRunning = true;
+      Form4::Get().close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(stillRunning);
+  }
+};
+
+GUI_TEST_MAIN(LifecycleTest)
+#include "tst_Lifecycle.moc"

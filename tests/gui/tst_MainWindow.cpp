@@ -1,0 +1,217 @@
+#include <QMenuBar>
+#include <QTimer>
+#include <QTest>
+
+#include "Form1.h"
+#include "GuiTest.h"
+#include "Main.h"
+#include "Module1.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
+using namespace platform;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  Form1& main() { return Form1::Get(); }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() {
+    CloseEveryWindow();
+    QCOMPARE(LeftoverWindows(), QStringList());
+  }
+
+  void startsWithTheDefaultsInFahrenheit() {
+    QVERIFY(main().isVisible());
+    QCOMPARE(main().windowTitle(), QString("Tervane"));
+    QCOMPARE(main().Text1->Text(), QString("64.4"));
+    QCOMPARE(main().Text3->Text(), QString("71.6"));
+    QCOMPARE(main().Text2->Text(), QString("75"));
+    QCOMPARE(main().Text4->Text(), QString("95"));
+    QCOMPARE(main().Label1->Caption(), QString("59"));
+    QCOMPARE(main().Label8->Caption(), QString("74"));
+    QCOMPARE(Module1::TempScale, qint16(2));
+    QCOMPARE(Module1::TempUnit, QStringLiteral(u"\u00B0F"));
+    QCOMPARE(main().Label5->Caption(), QStringLiteral(u"\u00BAF"));
+    QCOMPARE(main().Label3->Caption(), QStringLiteral(u"\u00BAF"));
+    QVERIFY(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(main().mnuTopmost->Checked());
+    QVERIFY(!main().windowIcon().isNull());
+  }
+
+  void layoutFollowsTheDesignInTwips() {
+    QCOMPARE(main().client()->size(), QSize(TwipsToPixels(2430), TwipsToPixels(1335)));
+    QCOMPARE(main().Text1->geometry(), TwipsRect(49, 98, 693, 252));
+    QCOMPARE(main().Label8->geometry(), TwipsRect(1470, 680, 693, 252));
+    QCOMPARE(main().Command1->geometry(), TwipsRect(686, 1029, 1036, 252));
+    QCOMPARE(main().client()->mapToGlobal(QPoint(0, 0)), QPoint(TwipsToPixels(7905), TwipsToPixels(2790)));
+    QCOMPARE(main().Label1->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(main().Label1->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QCOMPARE(main().Label3->font().family(), QString("Arial"));
+    QCOMPARE(main().View->actions().size(), 3);
+    QCOMPARE(main().menuBar()->actions().size(), 3);
+  }
+
+  void fieldsAndLabelsSpeakToScreenReaders() {
+    QCOMPARE(main().Text1->accessibleName(), QString("First temperature"));
+    QCOMPARE(main().Text4->accessibleName(), QString("Second humidity"));
+    QCOMPARE(main().Text2->toolTip(), QString("Double click for controls"));
+    QVERIFY(main().Label1->accessibleName().isEmpty());
+    QVERIFY(!main().Label1->accessibleDescription().isEmpty());
+  }
+
+  void tabVisitsTheFieldsThenTheButton() {
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    main().Text1->setFocus();
+    const QList<QWidget*> order = {main().Text3, main().Text2, main().Text4, main().Command1};
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void calculateRecomputesAfterEdits_data() {
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("h1");
+    QTest::addColumn<QString>("t2");
+    QTest::addColumn<QString>("h2");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r2");
+    QTest::newRow("equal temperatures") << "68" << "50" << "68" << "95" << "50" << "95";
+    QTest::newRow("colder") << "68" << "50" << "50" << "95" << "95" << "181";
+    QTest::newRow("empty humidity") << "68" << "" << "50" << "0" << "0" << "0";
+    QTest::newRow("empty first temperature") << "" << "50" << "50" << "95" << "0" << "0";
+    QTest::newRow("not a number") << "68" << "abc" << "50" << "95" << "" << "181";
+    QTest::newRow("unreadable temperature") << "1e309" << "50" << "50" << "95" << "" << "";
+  }
+  void calculateRecomputesAfterEdits() {
+    QFETCH(QString, t1);
+    QFETCH(QString, h1);
+    QFETCH(QString, t2);
+    QFETCH(QString, h2);
+    TypeInto(main().Text1, t1);
+    TypeInto(main().Text2, h1);
+    TypeInto(main().Text3, t2);
+    TypeInto(main().Text4, h2);
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QTEST(main().Label1->Caption(), "r1");
+    QTEST(main().Label8->Caption(), "r2");
+    QCOMPARE(main().Text1->Text(), t1);
+    QCOMPARE(main().Text2->Text(), h1);
+    QCOMPARE(main().Text1->isFaulty(), Module1::IsUnreadable(t1));
+    QCOMPARE(main().Text2->isFaulty(), Module1::IsUnreadable(h1));
+  }
+
+  void anEmptySecondTemperatureKeepsTheResults() {
+    TypeInto(main().Text3, "");
+    TypeInto(main().Text2, "10");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QCOMPARE(main().Label1->Caption(), QString("59"));
+    QCOMPARE(main().Label8->Caption(), QString("74"));
+  }
+
+  void aFaultMarkGoesWhenTheUserEditsTheField() {
+    TypeInto(main().Text2, "x");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QVERIFY(main().Text2->isFaulty());
+    QVERIFY(main().Text2->toolTip().startsWith("Not a number"));
+    QTest::keyClick(main().Text2, Qt::Key_Backspace);
+    QVERIFY(!main().Text2->isFaulty());
+    QCOMPARE(main().Text2->toolTip(), QString("Double click for controls"));
+  }
+
+  void dewPointWritesTheSecondTemperature_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("h1");
+    QTest::addColumn<QString>("h2");
+    QTest::addColumn<QString>("t2");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r2");
+    QTest::newRow("defaults") << 2 << "64.4" << "75" << "95" << "56.31" << "100" << "127";
+    QTest::newRow("celsius") << 1 << "20" << "50" << "95" << "9.27" << "100" << "190";
+    QTest::newRow("fahrenheit") << 2 << "68" << "50" << "95" << "48.69" << "100" << "190";
+    QTest::newRow("second humidity ignored") << 2 << "68" << "50" << "10" << "48.69" << "100" << "20";
+    QTest::newRow("negative humidity") << 2 << "68" << "-5" << "95" << "-459.67" << "-117" << "2220";
+  }
+  void dewPointWritesTheSecondTemperature() {
+    QFETCH(int, scale);
+    Module1::TempScale = qint16(scale);
+    QFETCH(QString, t1);
+    QFETCH(QString, h1);
+    QFETCH(QString, h2);
+    TypeInto(main().Text1, t1);
+    TypeInto(main().Text2, h1);
+    TypeInto(main().Text4, h2);
+    ClickOnMenuBar(main().menuBar(), main().DewPoint);
+    QTEST(main().Text3->Text(), "t2");
+    QTEST(main().Label1->Caption(), "r1");
+    QTEST(main().Label8->Caption(), "r2");
+  }
+
+  void dewPointLeavesTheSecondTemperatureWhenItCannotRead_data() {
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("h1");
+    QTest::newRow("empty temperature") << "" << "50";
+    QTest::newRow("empty humidity") << "68" << "";
+    QTest::newRow("temperature not a number") << "warm" << "50";
+    QTest::newRow("humidity not a number") << "68" << "50%";
+  }
+  void dewPointLeavesTheSecondTemperatureWhenItCannotRead() {
+    QFETCH(QString, t1);
+    QFETCH(QString, h1);
+    TypeInto(main().Text1, t1);
+    TypeInto(main().Text2, h1);
+    ClickOnMenuBar(main().menuBar(), main().DewPoint);
+    QCOMPARE(main().Text3->Text(), QString("71.6"));
+    QCOMPARE(main().Text1->Text(), t1);
+    QCOMPARE(main().Text2->Text(), h1);
+    QCOMPARE(main().Text1->isFaulty(), !Module1::TextToNumber(t1));
+    QCOMPARE(main().Text2->isFaulty(), !Module1::TextToNumber(h1));
+  }
+
+  void alwaysOnTopTogglesWithoutMovingOrActivating() {
+    const QPoint at = main().pos();
+    for (bool expected : {false, true}) {
+      main().mnuTopmost->trigger();
+      QCOMPARE(main().mnuTopmost->Checked(), expected);
+      QCOMPARE(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
+      QCOMPARE(main().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expected);
+      QVERIFY(main().isVisible());
+      QCOMPARE(main().pos(), at);
+    }
+  }
+
+  void losingTheFocusPutsTheWindowBackOnTop() {
+    main().mnuTopmost->trigger();
+    QVERIFY(!main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    main().setFocus();
+    main().Text1->setFocus();
+    QVERIFY(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!main().mnuTopmost->Checked());
+  }
+
+  void aFailingControlRegistrationStillShowsTheWindow() {
+    CloseEveryWindow();
+    const auto failing = [](const INITCOMMONCONTROLSEX*) -> BOOL { throw std::runtime_error("no library"); };
+    QVERIFY(!InitControlClasses(failing));
+    QVERIFY(InitControlClasses());
+    Main(failing);
+    QVERIFY(main().isVisible());
+    QCOMPARE(main().Label1->Caption(), QString("59"));
+  }
+
+  void closingTheLastWindowEndsTheProgram() {
+    QTimer::singleShot(0, &main(), [this] { main().close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+  }
+};
+
+GUI_TEST_MAIN(MainWindowTest)
+#include "tst_MainWindow.moc"
