@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" | grep -v '^\[' || true
+cmake --build build -j "$(nproc)" | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
 program=build/app/tervane
 
 if [ -n "${DISPLAY:-}" ]; then
