@@ -21,7 +21,7 @@ frmAbout::frmAbout()
   lblVersion = new Label(client(), QStringLiteral("Version"));
   lblVersion->setFont(DesignFont("Tahoma", 12, true));
   lblVersion->setForeColor(SystemColor(COLOR_BTNTEXT));
-  lblDescription = new Label(client(), tr("Made by the Tervane developers"));
+  lblDescription = new Label(client(), tr("By the Tervane team"));
   lblDescription->setFont(DesignFont("Tahoma", 9.75, true, true));
   lblDescription->setForeColor(QColor(0, 0, 255));
   lblDescription->setAlignment(Qt::AlignCenter);

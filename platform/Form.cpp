@@ -1,16 +1,22 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "SystemColors.h"
 #include "Twips.h"
 
 namespace platform {
 
 namespace {
+
+constexpr int kGap = 8;
 
 // The client area paints its picture at its natural size from the top-left corner, clipped.
 class ClientArea : public QWidget {
@@ -38,7 +44,8 @@ Form::Form(const FormDesign& design) : QWidget(nullptr) {
   // Tool windows are left out of "quit when the last window closes" unless told otherwise.
   setAttribute(Qt::WA_QuitOnClose);
   setWindowTitle(design.caption);
-  if (design.font) setFont(*design.font);
+  // Controls without a font of their own use the toolkit's, sized like the classic desktop's 8 points.
+  setFont(design.font.value_or(DesignFont(QStringLiteral("Arial"), 8)));
 
   client_ = new ClientArea(design.picture, this);
   client_->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
@@ -83,11 +90,26 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
   // Placed when first shown, once the menu bar above the client area has its height.
-  if (clientStart_) {
-    setGeometry(QRect(*clientStart_ - client_->pos(), size()));
-    clientStart_.reset();
+  if (!placed_) {
+    placed_ = true;
+    if (clientStart_)
+      setGeometry(QRect(*clientStart_ - client_->pos(), size()));
+    else if (QWidget* anchor = QApplication::activeWindow(); anchor && anchor != this)
+      PlaceBeside(anchor);
   }
   QWidget::showEvent(event);
+}
+
+// A window without a place of its own opens beside the one the user works in: on its right where the
+// screen has room, else on its left, top edges level.
+void Form::PlaceBeside(QWidget* anchor) {
+  const QRect screen = anchor->screen()->availableGeometry();
+  const QRect beside = anchor->frameGeometry();
+  const int frameWidth = frameGeometry().width() - width();
+  int x = beside.right() + 1 + kGap;
+  if (x + width() + frameWidth > screen.right()) x = beside.left() - kGap - width() - frameWidth;
+  const int y = std::clamp(anchor->geometry().top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
+  move(std::max(x, screen.left()), y - (anchor->geometry().top() - beside.top()));
 }
 
 void Form::focusOutEvent(QFocusEvent* event) {

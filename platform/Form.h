@@ -63,6 +63,9 @@ class Form : public QWidget {
   QPointer<QPushButton> cancelButton_;
   void (*forget_)() = nullptr;
   std::optional<QPoint> clientStart_;
+  bool placed_ = false;
+
+  void PlaceBeside(QWidget* anchor);
 };
 
 }  // namespace platform
