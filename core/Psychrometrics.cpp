@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "DewPointGrid.h"
+
 #include "Temperature.h"
 
 namespace Module1 {
@@ -10,7 +12,6 @@ namespace {
 constexpr double kSteamPoint = 373.15;
 constexpr double kSteamPointPressure = 1013.25;
 constexpr double kExponentLimit = 308;
-constexpr double kStep = 0.001;
 
 double PowerOfTen(double exponent) { return std::pow(10.0, exponent); }
 }  // namespace
@@ -40,12 +41,11 @@ double SatVaporPressure(double t) {
 
 double DewPointCelsius(double x, double e) {
   if (!(e >= 0)) return kAbsoluteZeroCelsius;
-  while (!(SatVaporPressure(x) <= e || e == 0)) {
-    const double next = x - kStep;
-    if (next == x) break;  // so large a start that the step vanishes in its rounding
-    x = next;
-  }
-  return x;
+  const auto reached = [e](double t) { return SatVaporPressure(t) <= e; };
+  if (reached(x) || e == 0) return x;
+  // Below the start the saturation pressure first rises to its peak, far above any start a user types,
+  // then falls all the way to absolute zero: "reached" is false, then true for good, along the grid.
+  return DewPointGrid(x, kAbsoluteZeroCelsius).FirstWhere(reached);
 }
 
 double DewPointInScale(qint16 scale, double t, double e) {

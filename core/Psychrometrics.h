@@ -18,8 +18,9 @@ double DewPointTemp(double t, double e);
 double DewPointInScale(qint16 scale, double t, double e);
 
 // The same search in Celsius: the first point of the grid x, x - 0.001, ... (each formed by
-// subtracting from the one before) whose saturation pressure is at or below e. A negative e has no
-// dew point: the search floor, absolute zero, comes back at once.
+// subtracting from the one before) whose saturation pressure is at or below e, found by bisection in
+// a few dozen evaluations. A negative e has no dew point: the search floor, absolute zero, comes back
+// at once.
 double DewPointCelsius(double x, double e);
 
 }  // namespace Module1
