@@ -1,30 +1,23 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace Module1 {
 
+// The grid step, 0.001 degrees Celsius.
+inline constexpr double kDewPointStep = 0.001;
+
 // The temperatures the dew point search visits: x0, x0 - 0.001, ... each formed by subtracting 0.001
 // from the one before, so that their rounding errors add up; down to the first at or below the floor,
 // or to where the step vanishes in the rounding of a huge start. Any point comes without walking there:
-// within a binade the subtraction removes the same amount each time, so the grid is made of
-// arithmetic progressions.
+// within a binade the subtraction removes the same amount each time, so the grid is a chain of
+// arithmetic progressions ("runs"), laid out as far as they are asked for.
 class DewPointGrid {
  public:
   DewPointGrid(double start, double floor);
 
-  std::uint64_t size() const { return size_; }
+  std::uint64_t size() const;
   double at(std::uint64_t k) const;
-
-  // Runs of points with a common step: start - j * step for j below length.
-  struct Run {
-    std::uint64_t first;  // index of its first point
-    double start;
-    double step;
-    std::uint64_t length;
-  };
-  const std::vector<Run>& runs() const { return runs_; }
 
   // The first point where "reached" holds, for a predicate that is false along the grid and then true
   // for good; the last point if it never holds. Asks the predicate a few dozen times at most.
@@ -32,28 +25,55 @@ class DewPointGrid {
   double FirstWhere(Predicate reached) const;
 
  private:
-  std::vector<Run> runs_;
-  std::uint64_t size_ = 0;
-};
+  struct Run {
+    std::uint64_t first;  // index of its first point
+    double start;
+    double step;
+    std::uint64_t length;
+    double point(std::uint64_t j) const { return start - double(j) * step; }
+    double last() const { return point(length - 1); }
+  };
 
-// The grid step, 0.001 degrees Celsius.
-inline constexpr double kDewPointStep = 0.001;
+  // Lays out runs until there is one at index i or the grid ends; false if it ended before.
+  bool HasRun(std::size_t i) const;
+
+  double floor_;
+  mutable std::vector<Run> runs_;
+  mutable double next_;  // the first point not yet in a run
+  mutable bool complete_ = false;
+};
 
 template <class Predicate>
 double DewPointGrid::FirstWhere(Predicate reached) const {
-  const auto point = [](const Run& run, std::uint64_t j) { return run.start - double(j) * run.step; };
-  const auto run = std::partition_point(runs_.begin(), runs_.end(),
-                                        [&](const Run& r) { return !reached(point(r, r.length - 1)); });
-  if (run == runs_.end()) return point(runs_.back(), runs_.back().length - 1);
-  std::uint64_t low = 0, high = run->length - 1;  // the point at high is reached
+  // Gallop over the runs' last points, then halve: first between runs, then within the run.
+  std::size_t low = 0, high = 0;
+  while (true) {
+    if (!HasRun(high)) {
+      high = runs_.size() - 1;
+      if (!reached(runs_[high].last())) return runs_[high].last();
+      break;
+    }
+    if (reached(runs_[high].last())) break;
+    low = high + 1;
+    high = 2 * high + 1;
+  }
   while (low < high) {
-    const std::uint64_t middle = low + (high - low) / 2;
-    if (reached(point(*run, middle)))
+    const std::size_t middle = low + (high - low) / 2;
+    if (reached(runs_[middle].last()))
       high = middle;
     else
       low = middle + 1;
   }
-  return point(*run, low);
+  const Run& run = runs_[low];
+  std::uint64_t first = 0, last = run.length - 1;  // the point at last is reached
+  while (first < last) {
+    const std::uint64_t middle = first + (last - first) / 2;
+    if (reached(run.point(middle)))
+      last = middle;
+    else
+      first = middle + 1;
+  }
+  return run.point(first);
 }
 
 }  // namespace Module1

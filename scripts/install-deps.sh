@@ -3,9 +3,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
+  qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
+  ${TERVANE_EXTRA_PACKAGES:-}
 )
 missing=()
 for p in "${packages[@]}"; do
