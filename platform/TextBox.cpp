@@ -3,6 +3,8 @@
 namespace platform {
 
 namespace {
+// Room for anything pasted; the toolkit's default would cut a text at 32,767 characters.
+constexpr int kMaxLength = 1 << 20;
 constexpr char kFlat[] = "QLineEdit { border: 1px solid #7f8c99; padding: 0 2px; }";
 constexpr char kFaulty[] =
     "QLineEdit { border: 1px solid #c62828; padding: 0 2px; background: #fdecea; color: #8e0000; }";
@@ -13,6 +15,7 @@ TextBox::TextBox(QWidget* parent, const QString& accessibleName, const QString& 
   setAccessibleName(accessibleName);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setTextMargins(0, 0, 0, 0);
+  setMaxLength(kMaxLength);
   showFault();
   connect(this, &QLineEdit::textEdited, this, [this] { setFaulty(false); });
 }

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
   ${TERVANE_EXTRA_PACKAGES:-}

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs what is missing, builds with warnings as errors, runs every test, then again under sanitizers.
+# Installs what is missing, builds with warnings as errors, runs every test, then again under sanitizers,
+# then fuzzes every text path of the core for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +16,5 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVANE_WERROR=
 cmake --build build-sanitize -j "$jobs" | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE no-sanitize
+
+bash scripts/fuzz.sh 40

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QTest>
+#include <unistd.h>
 #include <QTimer>
 
 #include "Form1.h"
@@ -13,6 +15,14 @@
 
 using namespace platform;
 
+namespace {
+long ResidentKiB() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return QString::fromLatin1(statm.readAll()).split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+}  // namespace
+
 class LifecycleTest : public QObject {
   Q_OBJECT
 
@@ -26,7 +36,9 @@ class LifecycleTest : public QObject {
   }
 
   void everyWindowOpensAndClosesWithoutLeftovers() {
-    for (int round = 0; round < 200; ++round) {
+    long settled = 0;
+    for (int round = 0; round < 1000; ++round) {
+      if (round == 200) settled = ResidentKiB();
       main().Transparency->trigger();
       main().Settings->trigger();
       main().About->trigger();
@@ -36,8 +48,12 @@ class LifecycleTest : public QObject {
       for (Form* window : QList<Form*>{&Form2::Get(), &Form3::Get(), &Form4::Get(), &Form5::Get(), &frmAbout::Get()})
         window->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();  // as the program's event loop would between commands
       QCOMPARE(LeftoverWindows(), QStringList({"Form1 Tervane"}));
     }
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer holds freed memory back on purpose
+    QVERIFY2(ResidentKiB() - settled < 2048, qPrintable(QString("grew by %1 KiB").arg(ResidentKiB() - settled)));
+#endif
   }
 
   void aSliderReloadsAClosedMainWindowWithItsDefaults() {

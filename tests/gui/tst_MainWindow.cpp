@@ -3,6 +3,11 @@
 #include <QTest>
 
 #include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "frmAbout.h"
 #include "GuiTest.h"
 #include "Main.h"
 #include "Module1.h"
@@ -39,6 +44,9 @@ class MainWindowTest : public QObject {
     QVERIFY(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(main().mnuTopmost->Checked());
     QVERIFY(!main().windowIcon().isNull());
+    // Start-up pays for no window that is not open.
+    QVERIFY(!Form2::IsLoaded() && !Form3::IsLoaded() && !Form4::IsLoaded() && !Form5::IsLoaded());
+    QVERIFY(!frmAbout::IsLoaded());
   }
 
   void layoutFollowsTheDesignInTwips() {
