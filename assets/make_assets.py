@@ -97,6 +97,23 @@ def teardrop(cx, top, bottom, half_width):
     return points
 
 
+def icon_svg():
+    """The icon as a scalable picture: the same square and drop as the bitmaps."""
+    points = " ".join(f"{x / 2:.1f},{y / 2:.1f}" for x, y in teardrop(256, 70, 452, 150))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="water" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#56aaf0"/>
+      <stop offset="1" stop-color="#0c46aa"/>
+    </linearGradient>
+  </defs>
+  <rect x="10.5" y="10.5" width="235" height="235" rx="42" fill="#e4f0fa" stroke="#96b4d2" stroke-width="5"/>
+  <polygon points="{points}" fill="url(#water)"/>
+  <ellipse cx="102" cy="152.5" rx="14" ry="27.5" fill="#ffffff" fill-opacity="0.82"/>
+</svg>
+"""
+
+
 def icon_image(size):
     big = 512
     image = Image.new("RGBA", (big, big), (0, 0, 0, 0))
@@ -197,6 +214,8 @@ def main():
         image.save(os.path.join(HERE, f"tervane-{size}.png"))
     icon_file(os.path.join(HERE, "tervane.ico"),
               [(images[s], bits) for s in (48, 32, 16) for bits in (8, 32)], kind=1)
+    with open(os.path.join(HERE, "tervane.svg"), "w") as f:
+        f.write(icon_svg())
     hand = hand_cursor()
     hand.save(os.path.join(HERE, "hand.png"))
     icon_file(os.path.join(HERE, "hand.cur"), [(hand, 1)], kind=2, hotspot=(10, 10))

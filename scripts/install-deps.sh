@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
+  appstream desktop-file-utils dpkg-dev
   ${TERVANE_EXTRA_PACKAGES:-}
 )
 missing=()

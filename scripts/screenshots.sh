@@ -1,0 +1,36 @@
+#!/bin/bash
+# Makes the README's pictures from the real program: the main window and the Temperature window, at
+# scale 1 and at scale 2 (QT_SCALE_FACTOR=2), into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target tervane | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
+export XVFB_SCREEN=1920x1200x24
+source scripts/xvfb-session.sh
+start_xvfb_session
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+shoot() {
+  local scale=$1 suffix=$2
+  QT_SCALE_FACTOR=$scale build/app/tervane &
+  local pid=$!
+  local main
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1)
+  sleep 0.5
+  import -window "$main" "docs/main-window$suffix.png"
+  local height menu
+  height=$(xwininfo -id "$main" | awk '/Height:/{print $2}')
+  menu=$((height - 89 * scale))
+  # A real double click on the first temperature opens the Temperature window.
+  xdotool mousemove --window "$main" $((26 * scale)) $((menu + 15 * scale)) click --repeat 2 --delay 80 1
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Temperature$' | head -1)
+  sleep 0.5
+  import -window "$window" "docs/temperature-window$suffix.png"
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+shoot 1 ""
+shoot 2 "-2x"
+echo "screenshots: $(ls docs/*.png | tr '\n' ' ')"
