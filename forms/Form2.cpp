@@ -13,9 +13,7 @@ Form2::Form2()
             .clientWidth = 2295,
             .clientHeight = 615,
             .picture = QStringLiteral(":/blue_light_droplets.jpg")}) {
-  QPalette palette = client()->palette();
-  palette.setColor(QPalette::Window, SystemColor(COLOR_WINDOW));
-  client()->setPalette(palette);
+  SetBackColor(client(), SystemColor(COLOR_WINDOW));
 
   Slider1 = new Slider(client(), {Qt::Horizontal, 0, 100, 1, 5, 100});
   Slider1->setAccessibleName(tr("Opacity of the main window"));

@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "AdjusterControls.h"
 #include "Form1.h"
 #include "Module1.h"
 #include "Recalculate.h"
@@ -10,21 +11,6 @@
 using namespace platform;
 
 namespace {
-
-Slider* HumiditySlider(QWidget* client, const QString& name) {
-  auto* slider = new Slider(client, {Qt::Vertical, 0, 100, 1, 5, 100});
-  slider->setAccessibleName(name);
-  return slider;
-}
-
-Label* HumidityLabel(QWidget* client, const QString& role) {
-  auto* label = new Label(client);
-  label->setBackColor(QColor(0, 0, 0));
-  label->setForeColor(QColor(255, 255, 255));
-  label->setFont(DesignFont(client->font().family(), 7.5, true));
-  label->setRole(role);
-  return label;
-}
 
 // Moves the field with its slider: the humidity is 100 - position.
 void FollowSlider(Slider* slider, Label* label, TextBox* field) {
@@ -49,10 +35,11 @@ Form3::Form3()
             .clientHeight = 2415,
             .picture = QStringLiteral(":/water_drops.jpg"),
             .font = DesignFont("Arial", 8.25, true)}) {
-  Slider1 = HumiditySlider(client(), tr("First humidity"));
-  Slider2 = HumiditySlider(client(), tr("Second humidity"));
-  Label1 = HumidityLabel(client(), tr("First humidity"));
-  Label2 = HumidityLabel(client(), tr("Second humidity"));
+  const QFont captionFont = DesignFont(font().family(), 7.5, true);
+  Slider1 = AdjusterSlider(client(), 100, 5, tr("First humidity"));
+  Slider2 = AdjusterSlider(client(), 100, 5, tr("Second humidity"));
+  Label1 = AdjusterCaption(client(), captionFont, tr("First humidity"));
+  Label2 = AdjusterCaption(client(), captionFont, tr("Second humidity"));
   Place(Slider1, 294, 49, 301, 1967);
   Place(Slider2, 1225, 49, 301, 1967);
   Place(Label1, 240, 2175, 405, 210);

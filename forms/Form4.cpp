@@ -1,5 +1,6 @@
 #include "Form4.h"
 
+#include "AdjusterControls.h"
 #include "Form1.h"
 #include "Module1.h"
 #include "Recalculate.h"
@@ -10,21 +11,6 @@
 using namespace platform;
 
 namespace {
-
-Slider* TemperatureSlider(QWidget* client, const QString& name) {
-  auto* slider = new Slider(client, {Qt::Vertical, 0, 400, 1, 1, 400});
-  slider->setAccessibleName(name);
-  return slider;
-}
-
-Label* TemperatureLabel(QWidget* client, const QString& role) {
-  auto* label = new Label(client);
-  label->setBackColor(QColor(0, 0, 0));
-  label->setForeColor(QColor(255, 255, 255));
-  label->setFont(DesignFont("Arial", 7.85, true));
-  label->setRole(role);
-  return label;
-}
 
 void OpenSlider(Slider* slider, Label* below, Label* above, TextBox* field) {
   const auto opening = Module1::OpenTemperatureSlider(Module1::TempScale, field->Text());
@@ -50,12 +36,13 @@ Form4::Form4()
             .clientWidth = 2040,
             .clientHeight = 4275,
             .picture = QStringLiteral(":/condensation.jpg")}) {
-  Slider1 = TemperatureSlider(client(), tr("First temperature"));
-  Label1 = TemperatureLabel(client(), tr("First temperature"));
-  Label3 = TemperatureLabel(client(), tr("First temperature in the companion scale"));
-  Slider2 = TemperatureSlider(client(), tr("Second temperature"));
-  Label2 = TemperatureLabel(client(), tr("Second temperature in the companion scale"));
-  Label4 = TemperatureLabel(client(), tr("Second temperature"));
+  const QFont captionFont = DesignFont("Arial", 7.85, true);
+  Slider1 = AdjusterSlider(client(), 400, 1, tr("First temperature"));
+  Label1 = AdjusterCaption(client(), captionFont, tr("First temperature"));
+  Label3 = AdjusterCaption(client(), captionFont, tr("First temperature in the companion scale"));
+  Slider2 = AdjusterSlider(client(), 400, 1, tr("Second temperature"));
+  Label2 = AdjusterCaption(client(), captionFont, tr("Second temperature in the companion scale"));
+  Label4 = AdjusterCaption(client(), captionFont, tr("Second temperature"));
   Place(Slider1, 245, 343, 301, 3584);
   Place(Label1, 45, 4035, 690, 210);
   Place(Label3, 49, 98, 693, 203);

@@ -12,11 +12,10 @@ namespace {
 
 OptionButton* ScaleOption(const QString& caption, QWidget* client) {
   auto* option = new OptionButton(caption, client);
+  SetBackColor(option, SystemColor(COLOR_WINDOW));
   QPalette palette = option->palette();
-  palette.setColor(QPalette::Window, SystemColor(COLOR_WINDOW));
   palette.setColor(QPalette::WindowText, SystemColor(COLOR_WINDOWTEXT));
   option->setPalette(palette);
-  option->setAutoFillBackground(true);
   return option;
 }
 

@@ -1,12 +1,11 @@
 #include "Frame.h"
 
+#include "SystemColors.h"
+
 namespace platform {
 
 Frame::Frame(const QString& caption, QWidget* parent, const QColor& background) : QGroupBox(caption, parent) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, background);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBackColor(this, background);
   setFocusPolicy(Qt::NoFocus);
 }
 

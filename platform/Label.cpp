@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "SystemColors.h"
+
 namespace platform {
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
@@ -10,10 +12,7 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 }
 
 void Label::setBackColor(const QColor& color) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, color);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBackColor(this, color);
 }
 
 void Label::setForeColor(const QColor& color) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace platform {
 
@@ -13,6 +14,13 @@ QColor SystemColor(SystemColorIndex index) {
     case COLOR_BTNTEXT: return palette.color(QPalette::ButtonText);
   }
   return palette.color(QPalette::Text);
+}
+
+void SetBackColor(QWidget* control, const QColor& color) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::Window, color);
+  control->setPalette(palette);
+  control->setAutoFillBackground(true);
 }
 
 QFont DesignFont(const QString& family, double points, bool bold, bool underline) {

@@ -1,0 +1,7 @@
+#pragma once
+#include "Label.h"
+#include "Slider.h"
+
+// The slider windows' controls: vertical sliders with position 0 at the top, and white-on-black captions.
+platform::Slider* AdjusterSlider(QWidget* client, int maximum, int largeChange, const QString& name);
+platform::Label* AdjusterCaption(QWidget* client, const QFont& font, const QString& role);
