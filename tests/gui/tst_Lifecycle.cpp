@@ -16,6 +16,12 @@
 using namespace platform;
 
 namespace {
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryIsMeasurable = false;  // the sanitizer holds freed memory back on purpose
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
 long ResidentKiB() {
   QFile statm("/proc/self/statm");
   if (!statm.open(QIODevice::ReadOnly)) return 0;
@@ -51,9 +57,8 @@ class LifecycleTest : public QObject {
       QCoreApplication::processEvents();  // as the program's event loop would between commands
       QCOMPARE(LeftoverWindows(), QStringList({"Form1 Tervane"}));
     }
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer holds freed memory back on purpose
-    QVERIFY2(ResidentKiB() - settled < 2048, qPrintable(QString("grew by %1 KiB").arg(ResidentKiB() - settled)));
-#endif
+    const long growth = ResidentKiB() - settled;
+    if (kMemoryIsMeasurable) QVERIFY2(growth < 2048, qPrintable(QString("grew by %1 KiB").arg(growth)));
   }
 
   void aSliderReloadsAClosedMainWindowWithItsDefaults() {
