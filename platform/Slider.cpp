@@ -28,8 +28,6 @@ Slider::Slider(QWidget* parent, const SliderDesign& design) : QSlider(design.ori
   });
 }
 
-Slider::~Slider() { delete dragTip_; }
-
 void Slider::setText(const QString& text) {
   text_ = text;
   if (dragTip_ && dragTip_->isVisible()) showDragTip();
@@ -39,7 +37,7 @@ bool Slider::isDragTipVisible() const { return dragTip_ && dragTip_->isVisible()
 
 void Slider::showDragTip() {
   if (!dragTip_) {
-    dragTip_ = new QLabel(nullptr, Qt::ToolTip);
+    dragTip_ = new QLabel(this, Qt::ToolTip);
     dragTip_->setAttribute(Qt::WA_ShowWithoutActivating);
     dragTip_->setForegroundRole(QPalette::ToolTipText);
     dragTip_->setBackgroundRole(QPalette::ToolTipBase);

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPointer>
 #include <QSlider>
 
 class QLabel;
@@ -23,7 +22,6 @@ class Slider : public QSlider {
 
  public:
   Slider(QWidget* parent, const SliderDesign& design);
-  ~Slider() override;
 
   // The position, already moved when Scroll runs.
   int Value() const { return sliderPosition(); }
@@ -46,7 +44,7 @@ class Slider : public QSlider {
   void showDragTip();
 
   QString text_;
-  QPointer<QLabel> dragTip_;
+  QLabel* dragTip_ = nullptr;
 };
 
 }  // namespace platform

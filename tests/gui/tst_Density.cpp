@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTest>
 
 #include "Form1.h"
@@ -74,6 +75,9 @@ class DensityTest : public QObject {
     QTest::mousePress(slider, Qt::LeftButton, {}, end);
     QTest::mouseMove(slider, QPoint(slider->width() / 2, slider->height() / 2));
     QVERIFY(slider->isDragTipVisible());
+    const auto* tip = slider->findChild<QLabel*>();
+    QCOMPARE(tip->text(), slider->Text());
+    QVERIFY(tip->geometry().top() > slider->mapToGlobal(QPoint(0, slider->height() / 2)).y());
     QVERIFY(slider->Value() < 100);
     QCOMPARE(slider->Text(), QString::number(slider->Value()) + "%");
     QCOMPARE(opacity().has_value(), true);

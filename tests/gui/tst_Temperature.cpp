@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTest>
 
 #include "Form1.h"
@@ -123,6 +124,20 @@ class TemperatureTest : public QObject {
     QTest::mouseDClick(main().Text3, Qt::LeftButton);
     QCOMPARE(&window(), first);
     QCOMPARE(window().Label1->Caption(), QString("kept"));
+  }
+
+  void aDragShowsItsTipLeftOfTheThumb() {
+    QTest::mouseDClick(main().Text1, Qt::LeftButton);
+    Slider* slider = window().Slider1;
+    const QPoint thumb(slider->width() / 2, slider->height() * 328 / 400);
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(slider, thumb - QPoint(0, 40));
+    QVERIFY(slider->isDragTipVisible());
+    const auto* tip = slider->findChild<QLabel*>();
+    QCOMPARE(tip->text(), main().Text1->Text() + QStringLiteral(u"\u00BAF"));
+    QVERIFY(tip->geometry().right() < slider->mapToGlobal(QPoint(slider->width() / 2, 0)).x());
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb - QPoint(0, 40));
+    QVERIFY(!slider->isDragTipVisible());
   }
 
   void theProgramSetsPositionsWithoutAScroll() {
