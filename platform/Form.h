@@ -1,5 +1,4 @@
 #pragma once
-#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
