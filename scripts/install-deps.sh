@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev file
   ${TERVANE_EXTRA_PACKAGES:-}
 )
 missing=()
