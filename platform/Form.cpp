@@ -38,7 +38,7 @@ class ClientArea : public QWidget {
 
 }  // namespace
 
-Form::Form(const FormDesign& design) : QWidget(nullptr) {
+Form::Form(const FormDesign& design) : QWidget(nullptr), taskbarButton_(design.taskbarButton) {
   setWindowFlags((design.taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // Tool windows are left out of "quit when the last window closes" unless told otherwise.
@@ -94,22 +94,37 @@ void Form::showEvent(QShowEvent* event) {
     placed_ = true;
     if (clientStart_)
       setGeometry(QRect(*clientStart_ - client_->pos(), size()));
-    else if (QWidget* anchor = QApplication::activeWindow(); anchor && anchor != this)
+    else if (Form* anchor = PrimaryWindow(); anchor && anchor != this)
       PlaceBeside(anchor);
   }
   QWidget::showEvent(event);
 }
 
-// A window without a place of its own opens beside the one the user works in: on its right where the
-// screen has room, else on its left, top edges level.
+// A window without a place of its own opens beside the program's main window: on its right where the
+// screen has room, else on its left, top edges level, and below any other window already there.
+Form* Form::PrimaryWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = qobject_cast<Form*>(window); form && form->taskbarButton_ && form->isVisible()) return form;
+  return nullptr;
+}
+
 void Form::PlaceBeside(QWidget* anchor) {
   const QRect screen = anchor->screen()->availableGeometry();
-  const QRect beside = anchor->frameGeometry();
-  const int frameWidth = frameGeometry().width() - width();
-  int x = beside.right() + 1 + kGap;
-  if (x + width() + frameWidth > screen.right()) x = beside.left() - kGap - width() - frameWidth;
-  const int y = std::clamp(anchor->geometry().top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
-  move(std::max(x, screen.left()), y - (anchor->geometry().top() - beside.top()));
+  const QRect anchorFrame = anchor->frameGeometry();
+  const QRect anchorClient = anchor->geometry();
+  // This window's frame is unknown until it is shown: the window manager gives it the anchor's.
+  const QMargins margins(anchorClient.left() - anchorFrame.left(), anchorClient.top() - anchorFrame.top(),
+                         anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
+  QRect frame = QRect(QPoint(), size()).marginsAdded(margins);
+  frame.moveTopLeft(QPoint(anchorFrame.right() + 1 + kGap, anchorFrame.top()));
+  if (frame.right() > screen.right()) frame.moveLeft(std::max(screen.left(), anchorFrame.left() - kGap - frame.width()));
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == this || other == anchor || !other->isVisible() || !qobject_cast<Form*>(other)) continue;
+    const QRect taken = other->frameGeometry();
+    if (taken.intersects(frame) && taken.bottom() + kGap + frame.height() <= screen.bottom())
+      frame.moveTop(taken.bottom() + 1 + kGap);
+  }
+  setGeometry(frame.marginsRemoved(margins));
 }
 
 void Form::focusOutEvent(QFocusEvent* event) {

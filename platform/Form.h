@@ -63,7 +63,9 @@ class Form : public QWidget {
   void (*forget_)() = nullptr;
   std::optional<QPoint> clientStart_;
   bool placed_ = false;
+  bool taskbarButton_;  // only the main window has one
 
+  static Form* PrimaryWindow();
   void PlaceBeside(QWidget* anchor);
 };
 

@@ -61,6 +61,18 @@ class LifecycleTest : public QObject {
     if (kMemoryIsMeasurable) QVERIFY2(growth < 2048, qPrintable(QString("grew by %1 KiB").arg(growth)));
   }
 
+  void secondaryWindowsOpenBesideTheMainWindowWithoutCovering() {
+    QTest::mouseDClick(main().Text1, Qt::LeftButton);
+    const QRect temperature = Form4::Get().frameGeometry();
+    // beside it: on its left here, where the screen has no room on its right
+    QVERIFY(!temperature.intersects(main().frameGeometry()));
+    QCOMPARE(temperature.top(), main().frameGeometry().top());
+    main().Settings->trigger();
+    const QRect settings = Form5::Get().frameGeometry();
+    QVERIFY(!settings.intersects(temperature));
+    QVERIFY(!settings.intersects(main().frameGeometry()));
+  }
+
   void aSliderReloadsAClosedMainWindowWithItsDefaults() {
     Module1::TempScale = 1;
     QTest::mouseDClick(main().Text1, Qt::LeftButton);
