@@ -4,10 +4,6 @@
 #include "SingleInstance.h"
 #include "Slider.h"
 
-namespace platform {
-class TextBox;
-}
-
 // Temperature: two thermometer sliders, 0 to 100 degrees Celsius in quarter degrees, that set the main
 // window's two temperatures in its scale.
 class Form4 : public platform::Form, public platform::SingleInstance<Form4> {
