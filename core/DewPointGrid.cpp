@@ -58,8 +58,9 @@ std::uint64_t DewPointGrid::size() const {
 }
 
 double DewPointGrid::at(std::uint64_t k) const {
-  while (HasRun(runs_.size()) && runs_.back().first + runs_.back().length <= k) {
-  }
+  // Lay out runs until one holds point k, or the grid ends.
+  while (runs_.empty() || runs_.back().first + runs_.back().length <= k)
+    if (!HasRun(runs_.size())) break;
   const auto run = std::upper_bound(runs_.begin(), runs_.end(), k,
                                     [](std::uint64_t index, const Run& r) { return index < r.first; }) - 1;
   return run->point(k - run->first);

@@ -13,9 +13,7 @@ namespace {
 OptionButton* ScaleOption(const QString& caption, QWidget* client) {
   auto* option = new OptionButton(caption, client);
   SetBackColor(option, SystemColor(COLOR_WINDOW));
-  QPalette palette = option->palette();
-  palette.setColor(QPalette::WindowText, SystemColor(COLOR_WINDOWTEXT));
-  option->setPalette(palette);
+  SetForeColor(option, SystemColor(COLOR_WINDOWTEXT));
   return option;
 }
 

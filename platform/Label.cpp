@@ -15,11 +15,7 @@ void Label::setBackColor(const QColor& color) {
   SetBackColor(this, color);
 }
 
-void Label::setForeColor(const QColor& color) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, color);
-  setPalette(palette);
-}
+void Label::setForeColor(const QColor& color) { SetForeColor(this, color); }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);

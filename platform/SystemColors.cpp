@@ -23,6 +23,12 @@ void SetBackColor(QWidget* control, const QColor& color) {
   control->setAutoFillBackground(true);
 }
 
+void SetForeColor(QWidget* control, const QColor& color) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, color);
+  control->setPalette(palette);
+}
+
 QFont DesignFont(const QString& family, double points, bool bold, bool underline) {
   QFont font(family);
   font.setPointSizeF(points);

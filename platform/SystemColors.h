@@ -13,6 +13,8 @@ QColor SystemColor(SystemColorIndex index);
 
 // Fills a control's background with a colour.
 void SetBackColor(QWidget* control, const QColor& color);
+// Colours a control's text.
+void SetForeColor(QWidget* control, const QColor& color);
 
 // A font as designed: family, size in points, weight and decoration.
 QFont DesignFont(const QString& family, double points, bool bold = false, bool underline = false);
