@@ -1,6 +1,6 @@
-#include "Main.h"
+#include "app/Main.h"
 
-#include "Form1.h"
+#include "forms/Form1.h"
 
 bool InitControlClasses(RegisterControls registerControls) {
   platform::INITCOMMONCONTROLSEX record{sizeof(platform::INITCOMMONCONTROLSEX), platform::ICC_USEREX_CLASSES};

@@ -1,5 +1,5 @@
 #pragma once
-#include "WindowServices.h"
+#include "platform/WindowServices.h"
 
 // Readies the desktop's controls; any error of the call is caught and gives false.
 using RegisterControls = platform::BOOL (*)(const platform::INITCOMMONCONTROLSEX*);

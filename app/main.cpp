@@ -1,11 +1,11 @@
 #include <QApplication>
 
-#include "App.h"
-#include "Main.h"
+#include "platform/AppInfo.h"
+#include "app/Main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(platform::App::Title());
+  QApplication::setApplicationName(platform::AppInfo::Title());
   Main();
   return QApplication::exec();
 }

@@ -1,11 +1,11 @@
-#include "Adjusters.h"
+#include "core/Adjusters.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "NumberText.h"
-#include "Rounding.h"
-#include "Temperature.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/Temperature.h"
 
 namespace Module1 {
 

@@ -1,4 +1,4 @@
-#include "DewPointGrid.h"
+#include "core/DewPointGrid.h"
 
 #include <algorithm>
 #include <cmath>

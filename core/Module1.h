@@ -1,9 +1,9 @@
 #pragma once
 // The program's module of free functions and its two globals.
-#include "Adjusters.h"
-#include "NumberText.h"
-#include "Psychrometrics.h"
-#include "Recalculation.h"
-#include "Rounding.h"
-#include "ScaleChange.h"
-#include "Temperature.h"
+#include "core/Adjusters.h"
+#include "core/NumberText.h"
+#include "core/Psychrometrics.h"
+#include "core/Recalculation.h"
+#include "core/Rounding.h"
+#include "core/ScaleChange.h"
+#include "core/Temperature.h"

@@ -1,10 +1,10 @@
-#include "Psychrometrics.h"
+#include "core/Psychrometrics.h"
 
 #include <cmath>
 
-#include "DewPointGrid.h"
+#include "core/DewPointGrid.h"
 
-#include "Temperature.h"
+#include "core/Temperature.h"
 
 namespace Module1 {
 

@@ -1,11 +1,11 @@
-#include "Recalculation.h"
+#include "core/Recalculation.h"
 
 #include <cmath>
 
-#include "NumberText.h"
-#include "Psychrometrics.h"
-#include "Rounding.h"
-#include "Temperature.h"
+#include "core/NumberText.h"
+#include "core/Psychrometrics.h"
+#include "core/Rounding.h"
+#include "core/Temperature.h"
 
 namespace Module1 {
 

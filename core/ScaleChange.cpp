@@ -1,9 +1,9 @@
-#include "ScaleChange.h"
+#include "core/ScaleChange.h"
 
 #include <cmath>
 
-#include "NumberText.h"
-#include "Temperature.h"
+#include "core/NumberText.h"
+#include "core/Temperature.h"
 
 namespace Module1 {
 

@@ -1,6 +1,6 @@
-#include "Temperature.h"
+#include "core/Temperature.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 namespace Module1 {
 

@@ -1,4 +1,4 @@
-#include "AdjusterControls.h"
+#include "forms/AdjusterControls.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Label.h"
-#include "Slider.h"
+#include "platform/Label.h"
+#include "platform/Slider.h"
 
 // The slider windows' controls: vertical sliders with position 0 at the top, and white-on-black captions.
 platform::Slider* AdjusterSlider(QWidget* client, int maximum, int largeChange, const QString& name);

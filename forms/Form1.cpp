@@ -1,17 +1,17 @@
-#include "Form1.h"
+#include "forms/Form1.h"
 
 #include <QMenuBar>
 
-#include "frmAbout.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Module1.h"
-#include "Recalculate.h"
-#include "SystemColors.h"
-#include "Twips.h"
-#include "WindowServices.h"
+#include "forms/frmAbout.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
+#include "core/Module1.h"
+#include "forms/Recalculate.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

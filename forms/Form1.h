@@ -2,12 +2,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "Form.h"
-#include "Label.h"
-#include "MenuItem.h"
-#include "PictureBox.h"
-#include "SingleInstance.h"
-#include "TextBox.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "platform/PictureBox.h"
+#include "platform/SingleInstance.h"
+#include "platform/TextBox.h"
 
 // The calculator: the air's temperature and two humidities on the left, the second temperature and
 // the humidities the same air has there on the right.

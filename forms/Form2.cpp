@@ -1,10 +1,10 @@
-#include "Form2.h"
+#include "forms/Form2.h"
 
-#include "Form1.h"
-#include "Module1.h"
-#include "SystemColors.h"
-#include "Twips.h"
-#include "WindowServices.h"
+#include "forms/Form1.h"
+#include "core/Module1.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "Form.h"
-#include "SingleInstance.h"
-#include "Slider.h"
+#include "platform/Form.h"
+#include "platform/SingleInstance.h"
+#include "platform/Slider.h"
 
 // Density: one slider that sets the main window's opacity; it closes when the slider loses the focus.
 class Form2 : public platform::Form, public platform::SingleInstance<Form2> {

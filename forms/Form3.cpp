@@ -1,12 +1,12 @@
-#include "Form3.h"
+#include "forms/Form3.h"
 
-#include "AdjusterControls.h"
-#include "Form1.h"
-#include "Module1.h"
-#include "Recalculate.h"
-#include "SystemColors.h"
-#include "Twips.h"
-#include "WindowServices.h"
+#include "forms/AdjusterControls.h"
+#include "forms/Form1.h"
+#include "core/Module1.h"
+#include "forms/Recalculate.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

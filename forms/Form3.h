@@ -1,8 +1,8 @@
 #pragma once
-#include "Form.h"
-#include "Label.h"
-#include "SingleInstance.h"
-#include "Slider.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/SingleInstance.h"
+#include "platform/Slider.h"
 
 // Relative Humidity: two sliders that set the main window's two humidities, 100 % at the top.
 class Form3 : public platform::Form, public platform::SingleInstance<Form3> {

@@ -1,8 +1,8 @@
 #pragma once
-#include "Form.h"
-#include "Label.h"
-#include "SingleInstance.h"
-#include "Slider.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/SingleInstance.h"
+#include "platform/Slider.h"
 
 // Temperature: two thermometer sliders, 0 to 100 degrees Celsius in quarter degrees, that set the main
 // window's two temperatures in its scale.

@@ -1,10 +1,10 @@
 #pragma once
 #include <QPushButton>
 
-#include "Form.h"
-#include "Frame.h"
-#include "OptionButton.h"
-#include "SingleInstance.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/OptionButton.h"
+#include "platform/SingleInstance.h"
 
 // Settings: the temperature scale. A choice converts the main window's two temperatures at once.
 class Form5 : public platform::Form, public platform::SingleInstance<Form5> {

@@ -1,7 +1,7 @@
-#include "Recalculate.h"
+#include "forms/Recalculate.h"
 
-#include "Form1.h"
-#include "Module1.h"
+#include "forms/Form1.h"
+#include "core/Module1.h"
 
 void Recalculate() {
   Form1& form = Form1::Get();

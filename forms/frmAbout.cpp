@@ -1,12 +1,12 @@
-#include "frmAbout.h"
+#include "forms/frmAbout.h"
 
 #include <QCursor>
 #include <QPixmap>
 
-#include "App.h"
-#include "SystemColors.h"
-#include "Twips.h"
-#include "WindowServices.h"
+#include "platform/AppInfo.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 
@@ -43,10 +43,10 @@ frmAbout::frmAbout()
 
 void frmAbout::Form_Load() {
   SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-  setWindowTitle(tr("About ") + App::Title());
-  lblVersion->setCaption(tr("Version ") + QString::number(App::Major()) + "." + QString::number(App::Minor()) +
-                         "." + QString::number(App::Revision()));
-  lblTitle->setCaption(App::Title());
+  setWindowTitle(tr("About ") + AppInfo::Title());
+  lblVersion->setCaption(tr("Version ") + QString::number(AppInfo::Major()) + "." + QString::number(AppInfo::Minor()) +
+                         "." + QString::number(AppInfo::Revision()));
+  lblTitle->setCaption(AppInfo::Title());
 }
 
 void frmAbout::lblDescription_Click() {

@@ -1,9 +1,9 @@
 #pragma once
 #include <QPushButton>
 
-#include "Form.h"
-#include "Label.h"
-#include "SingleInstance.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/SingleInstance.h"
 
 // The author's web page, opened by the credit line.
 inline constexpr char kAuthorPage[] = "https://github.com/tervane";

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "SystemColors.h"
-#include "Twips.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
 
 namespace platform {
 

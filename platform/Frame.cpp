@@ -1,6 +1,6 @@
-#include "Frame.h"
+#include "platform/Frame.h"
 
-#include "SystemColors.h"
+#include "platform/SystemColors.h"
 
 namespace platform {
 

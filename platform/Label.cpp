@@ -1,8 +1,8 @@
-#include "Label.h"
+#include "platform/Label.h"
 
 #include <QMouseEvent>
 
-#include "SystemColors.h"
+#include "platform/SystemColors.h"
 
 namespace platform {
 

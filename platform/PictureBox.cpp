@@ -1,6 +1,6 @@
-#include "PictureBox.h"
+#include "platform/PictureBox.h"
 
-#include "SystemColors.h"
+#include "platform/SystemColors.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 

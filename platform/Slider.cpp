@@ -1,4 +1,4 @@
-#include "Slider.h"
+#include "platform/Slider.h"
 
 #include <QFocusEvent>
 #include <QLabel>

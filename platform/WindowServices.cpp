@@ -1,4 +1,4 @@
-#include "WindowServices.h"
+#include "platform/WindowServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>

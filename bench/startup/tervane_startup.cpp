@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "App.h"
-#include "Form1.h"
-#include "Main.h"
+#include "platform/AppInfo.h"
+#include "forms/Form1.h"
+#include "app/Main.h"
 
 namespace {
 class QuitAfterFirstPaint : public QObject {
@@ -18,7 +18,7 @@ class QuitAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(platform::App::Title());
+  QApplication::setApplicationName(platform::AppInfo::Title());
   Main();
   QuitAfterFirstPaint quit;
   Form1::Get().client()->installEventFilter(&quit);

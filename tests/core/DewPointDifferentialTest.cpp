@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DewPointReference.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

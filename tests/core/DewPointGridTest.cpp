@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
-#include "DewPointGrid.h"
+#include "core/DewPointGrid.h"
 #include "DewPointReference.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Module1.h"
+#include "core/Module1.h"
 
 // The dew point search one grid point at a time, as the program first did it: the reference that the
 // fast search must match bit for bit.

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

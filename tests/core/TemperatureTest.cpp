@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace Module1;
 

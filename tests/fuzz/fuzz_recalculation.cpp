@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "FuzzInput.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 namespace {
 bool EmptyOrWhole(const QString& caption) {

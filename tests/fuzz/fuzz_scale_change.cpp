@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "FuzzInput.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QLocale::setDefault(QLocale::c());

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = FuzzInput(data, size).Texts(1).join('\n');

@@ -4,11 +4,11 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "Form1.h"
-#include "Main.h"
-#include "MenuItem.h"
-#include "Slider.h"
-#include "TextBox.h"
+#include "forms/Form1.h"
+#include "app/Main.h"
+#include "platform/MenuItem.h"
+#include "platform/Slider.h"
+#include "platform/TextBox.h"
 
 void StartProgram() { Main(); }
 

@@ -2,10 +2,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "Form1.h"
+#include "forms/Form1.h"
 #include "GuiTest.h"
-#include "WindowServices.h"
-#include "frmAbout.h"
+#include "platform/WindowServices.h"
+#include "forms/frmAbout.h"
 
 using namespace platform;
 

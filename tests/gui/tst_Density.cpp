@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "Form1.h"
-#include "Form2.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
 #include "GuiTest.h"
-#include "WindowServices.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

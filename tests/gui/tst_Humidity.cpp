@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "Form1.h"
-#include "Form3.h"
+#include "forms/Form1.h"
+#include "forms/Form3.h"
 #include "GuiTest.h"
 
 using namespace platform;

@@ -3,15 +3,15 @@
 #include <unistd.h>
 #include <QTimer>
 
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
 #include "GuiTest.h"
-#include "Module1.h"
-#include "WindowServices.h"
-#include "frmAbout.h"
+#include "core/Module1.h"
+#include "platform/WindowServices.h"
+#include "forms/frmAbout.h"
 
 using namespace platform;
 

@@ -2,17 +2,17 @@
 #include <QTimer>
 #include <QTest>
 
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "frmAbout.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
+#include "forms/frmAbout.h"
 #include "GuiTest.h"
-#include "Main.h"
-#include "Module1.h"
-#include "Twips.h"
-#include "WindowServices.h"
+#include "app/Main.h"
+#include "core/Module1.h"
+#include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

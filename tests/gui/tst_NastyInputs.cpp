@@ -2,12 +2,12 @@
 #include <QLocale>
 #include <QTest>
 
-#include "Form1.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Form5.h"
+#include "forms/Form1.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
 #include "GuiTest.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace platform;
 

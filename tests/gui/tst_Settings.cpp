@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "Form1.h"
-#include "Form5.h"
+#include "forms/Form1.h"
+#include "forms/Form5.h"
 #include "GuiTest.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace platform;
 

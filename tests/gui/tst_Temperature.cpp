@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "Form1.h"
-#include "Form4.h"
+#include "forms/Form1.h"
+#include "forms/Form4.h"
 #include "GuiTest.h"
-#include "Module1.h"
+#include "core/Module1.h"
 
 using namespace platform;
 

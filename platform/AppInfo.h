@@ -4,7 +4,7 @@
 namespace platform {
 
 // The application's title and version, as the program is built.
-struct App {
+struct AppInfo {
   static QString Title();
   static int Major();
   static int Minor();

@@ -1,0 +1,16 @@
+#include "platform/AppInfo.h"
+
+#include <QVersionNumber>
+
+namespace platform {
+
+namespace {
+QVersionNumber Version() { return QVersionNumber::fromString(QStringLiteral(TERVANE_VERSION)); }
+}  // namespace
+
+QString AppInfo::Title() { return QStringLiteral(TERVANE_TITLE); }
+int AppInfo::Major() { return Version().majorVersion(); }
+int AppInfo::Minor() { return Version().minorVersion(); }
+int AppInfo::Revision() { return Version().microVersion(); }
+
+}  // namespace platform
