@@ -4,9 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-40}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTERVANE_FUZZ=ON -DTERVANE_WERROR=ON >/dev/null
-cmake --build build-fuzz | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
+cmake --workflow --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 total=0

@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
+cmake --workflow --preset build
 program=build/app/tervane
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -17,7 +16,7 @@ source scripts/xvfb-session.sh
 start_xvfb_session
 "$program" &
 pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$'
 sleep 0.5
 import -window root screenshot.png
 echo "Tervane is running on $DISPLAY; screenshot saved to $(pwd)/screenshot.png. Press Ctrl-C to stop it."

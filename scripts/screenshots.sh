@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target tervane | { grep -vE "^\[[0-9]+/[0-9]+\]" || true; }
+cmake --workflow --preset build
 export XVFB_SCREEN=1920x1200x24
 source scripts/xvfb-session.sh
 start_xvfb_session

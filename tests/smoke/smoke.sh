@@ -5,6 +5,7 @@ program=$1
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 start_xvfb_session
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+export QT_QPA_PLATFORM=xcb  # the test presets choose offscreen for the widget tests
 
 "$program" &
 pid=$!
