@@ -1,7 +1,8 @@
+#include "app/Main.h"
+
 #include <QApplication>
 
 #include "platform/AppInfo.h"
-#include "app/Main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "tests/core/DewPointReference.h"
 #include "core/Module1.h"
+#include "tests/core/DewPointReference.h"
 
 using namespace Module1;
 

@@ -69,9 +69,9 @@ std::optional<TemperatureSliderMove> MoveTemperatureSlider(qint16 scale, int pos
   if (!captions) return std::nullopt;
   const double c = 100 - position * 0.25;
   const QString field = NumberToText(*FromCelsius(scale, c));
-  return TemperatureSliderMove{field, field + QString::fromUtf16(captions->currentMoving),
-                               NumberToText(captions->companionOfCelsius(c)) +
-                                   QString::fromUtf16(captions->companionMoving)};
+  return TemperatureSliderMove{
+      field, field + QString::fromUtf16(captions->currentMoving),
+      NumberToText(captions->companionOfCelsius(c)) + QString::fromUtf16(captions->companionMoving)};
 }
 
 }  // namespace Module1

@@ -7,9 +7,10 @@ namespace Module1 {
 
 namespace {
 
-// How many steps from x, whose first step removes d, surely remove d too: every subtraction of 0.001
-// from a point of a binade whose exact result stays in the binade removes the same number of the
-// binade's units, unless 0.001 is an odd number of half units (ties to even alternate then). A margin of two steps keeps clear of the binade's edges, which are walked one by one.
+// How many steps from x, whose first step removes d, surely remove d too: every subtraction of 0.001 from a
+// point of a binade whose exact result stays in the binade removes the same number of the binade's units,
+// unless 0.001 is an odd number of half units (ties to even alternate then). A margin of two steps keeps
+// clear of the binade's edges, which are walked one by one.
 std::uint64_t UniformSteps(double x, double d) {
   if (!std::isnormal(x)) return 1;
   int exponent = 0;
@@ -61,9 +62,10 @@ double DewPointGrid::at(std::uint64_t k) const {
   // Lay out runs until one holds point k, or the grid ends.
   while (runs_.empty() || runs_.back().first + runs_.back().length <= k)
     if (!HasRun(runs_.size())) break;
-  const auto run = std::upper_bound(runs_.begin(), runs_.end(), k,
-                                    [](std::uint64_t index, const Run& r) { return index < r.first; }) - 1;
-  return run->point(k - run->first);
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), k,
+                                      [](std::uint64_t index, const Run& r) { return index < r.first; });
+  const Run& run = *(after - 1);
+  return run.point(k - run.first);
 }
 
 }  // namespace Module1

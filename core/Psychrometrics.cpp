@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/DewPointGrid.h"
-
 #include "core/Temperature.h"
 
 namespace Module1 {

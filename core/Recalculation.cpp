@@ -49,8 +49,7 @@ std::optional<ResultCaptions> RecalculatedCaptions(qint16 scale, const AirFields
   return ResultCaptions{PercentCaption(Ea, divisor), PercentCaption(Eb, divisor)};
 }
 
-std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature,
-                                    const QString& firstHumidity) {
+std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity) {
   const auto t1 = TextToNumber(firstTemperature);
   if (!t1) return std::nullopt;
   double e = 0;  // an unknown scale reads no humidity

@@ -25,7 +25,6 @@ std::optional<ResultCaptions> RecalculatedCaptions(qint16 scale, const AirFields
 
 // The dew point of the air at the first temperature and first humidity, in the scale, rounded to
 // hundredths; nothing when either field cannot be read or the result is beyond the double range.
-std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature,
-                                    const QString& firstHumidity);
+std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity);
 
 }  // namespace Module1

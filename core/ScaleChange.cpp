@@ -18,8 +18,7 @@ std::optional<QString> Converted(Conversion convert, const QString& text) {
 }
 }  // namespace
 
-ScaleChangeResult ConvertTemperatureFields(qint16 from, qint16 to, const QString& first,
-                                           const QString& second) {
+ScaleChangeResult ConvertTemperatureFields(qint16 from, qint16 to, const QString& first, const QString& second) {
   const Conversion convert = ConversionBetween(from, to);
   const auto newFirst = Converted(convert, first);
   const auto newSecond = Converted(convert, second);

@@ -24,7 +24,6 @@ struct ScaleChangeResult {
   std::optional<ConvertedTemperatures> converted;
   UnconvertibleFields faults;
 };
-ScaleChangeResult ConvertTemperatureFields(qint16 from, qint16 to, const QString& first,
-                                           const QString& second);
+ScaleChangeResult ConvertTemperatureFields(qint16 from, qint16 to, const QString& first, const QString& second);
 
 }  // namespace Module1

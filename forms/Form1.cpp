@@ -2,13 +2,13 @@
 
 #include <QMenuBar>
 
-#include "forms/frmAbout.h"
+#include "core/Module1.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
 #include "forms/Form5.h"
-#include "core/Module1.h"
 #include "forms/Recalculate.h"
+#include "forms/frmAbout.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"

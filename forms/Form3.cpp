@@ -1,8 +1,8 @@
 #include "forms/Form3.h"
 
+#include "core/Module1.h"
 #include "forms/AdjusterControls.h"
 #include "forms/Form1.h"
-#include "core/Module1.h"
 #include "forms/Recalculate.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"

@@ -1,7 +1,7 @@
 #include "forms/Form5.h"
 
-#include "forms/Form1.h"
 #include "core/Module1.h"
+#include "forms/Form1.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"

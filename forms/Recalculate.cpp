@@ -1,7 +1,7 @@
 #include "forms/Recalculate.h"
 
-#include "forms/Form1.h"
 #include "core/Module1.h"
+#include "forms/Form1.h"
 
 void Recalculate() {
   Form1& form = Form1::Get();

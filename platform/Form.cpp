@@ -39,8 +39,8 @@ class ClientArea : public QWidget {
 }  // namespace
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), taskbarButton_(design.taskbarButton) {
-  setWindowFlags((design.taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags((design.taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   // Tool windows are left out of "quit when the last window closes" unless told otherwise.
   setAttribute(Qt::WA_QuitOnClose);
   setWindowTitle(design.caption);
@@ -65,7 +65,8 @@ QMenuBar* Form::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
     // Narrow windows: tighter items keep every top-level command on the bar.
-    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; padding: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+    menuBar_->setStyleSheet(
+        QStringLiteral("QMenuBar { spacing: 0px; padding: 0px; } QMenuBar::item { padding: 2px 4px; }"));
     layout()->setMenuBar(menuBar_);
   }
   return menuBar_;
@@ -117,7 +118,8 @@ void Form::PlaceBeside(QWidget* anchor) {
                          anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
   QRect frame = QRect(QPoint(), size()).marginsAdded(margins);
   frame.moveTopLeft(QPoint(anchorFrame.right() + 1 + kGap, anchorFrame.top()));
-  if (frame.right() > screen.right()) frame.moveLeft(std::max(screen.left(), anchorFrame.left() - kGap - frame.width()));
+  if (frame.right() > screen.right())
+    frame.moveLeft(std::max(screen.left(), anchorFrame.left() - kGap - frame.width()));
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other == this || other == anchor || !other->isVisible() || !qobject_cast<Form*>(other)) continue;
     const QRect taken = other->frameGeometry();

@@ -18,8 +18,8 @@ struct FormDesign {
   int clientWidth = 0;  // twips
   int clientHeight = 0;
   bool taskbarButton = false;
-  QString picture{};                  // resource path of the background, drawn unscaled
-  std::optional<QPoint> startTwips{}; // the client area's top-left corner on the screen
+  QString picture{};                   // resource path of the background, drawn unscaled
+  std::optional<QPoint> startTwips{};  // the client area's top-left corner on the screen
   std::optional<QFont> font{};
 };
 

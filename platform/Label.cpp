@@ -11,9 +11,7 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
   setTextFormat(Qt::PlainText);
 }
 
-void Label::setBackColor(const QColor& color) {
-  SetBackColor(this, color);
-}
+void Label::setBackColor(const QColor& color) { SetBackColor(this, color); }
 
 void Label::setForeColor(const QColor& color) { SetForeColor(this, color); }
 

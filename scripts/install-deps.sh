@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev file

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/AppInfo.h"
-#include "forms/Form1.h"
 #include "app/Main.h"
+#include "forms/Form1.h"
+#include "platform/AppInfo.h"
 
 namespace {
 class QuitAfterFirstPaint : public QObject {

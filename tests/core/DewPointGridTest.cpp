@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "core/DewPointGrid.h"
 #include "DewPointReference.h"
+#include "core/DewPointGrid.h"
 #include "core/Module1.h"
 
 using namespace Module1;

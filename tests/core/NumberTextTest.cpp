@@ -36,15 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadCase{QLocale::English, u"64.4", 64.4}, ReadCase{QLocale::English, u"-17.78", -17.78},
                     ReadCase{QLocale::English, u" 12 ", 12}, ReadCase{QLocale::English, u"1e3", 1000},
                     ReadCase{QLocale::English, u"1,5", std::nullopt},
-                    ReadCase{QLocale::English, u"1,000", std::nullopt},
-                    ReadCase{QLocale::English, u"", std::nullopt}, ReadCase{QLocale::English, u"abc", std::nullopt},
+                    ReadCase{QLocale::English, u"1,000", std::nullopt}, ReadCase{QLocale::English, u"", std::nullopt},
+                    ReadCase{QLocale::English, u"abc", std::nullopt},
                     ReadCase{QLocale::English, u"12abc", std::nullopt},
-                    ReadCase{QLocale::English, u"0x10", std::nullopt},
-                    ReadCase{QLocale::English, u"nan", std::nullopt}, ReadCase{QLocale::English, u"inf", std::nullopt},
+                    ReadCase{QLocale::English, u"0x10", std::nullopt}, ReadCase{QLocale::English, u"nan", std::nullopt},
+                    ReadCase{QLocale::English, u"inf", std::nullopt},
                     ReadCase{QLocale::English, u"1e309", std::nullopt},
-                    ReadCase{QLocale::English, u"-1e309", std::nullopt},
-                    ReadCase{QLocale::German, u"1,5", 1.5}, ReadCase{QLocale::German, u"-17,78", -17.78},
-                    ReadCase{QLocale::German, u"1.5", std::nullopt}));
+                    ReadCase{QLocale::English, u"-1e309", std::nullopt}, ReadCase{QLocale::German, u"1,5", 1.5},
+                    ReadCase{QLocale::German, u"-17,78", -17.78}, ReadCase{QLocale::German, u"1.5", std::nullopt}));
 
 TEST(NumberToText, FifteenSignificantDigitsWithoutTrailingZeros) {
   const struct {
@@ -75,8 +74,7 @@ TEST(NumberToText, FifteenSignificantDigitsWithoutTrailingZeros) {
 
 TEST(NumberToText, ReadsBackAsTheSameTwoDecimalValue) {
   InLocale locale(QLocale::German);
-  for (double value : {291.15, -459.67, 0.01, 539.82, 123456.78})
-    EXPECT_EQ(TextToNumber(NumberToText(value)), value);
+  for (double value : {291.15, -459.67, 0.01, 539.82, 123456.78}) EXPECT_EQ(TextToNumber(NumberToText(value)), value);
 }
 
 TEST(WholeToText, PlainDigits) {

@@ -51,19 +51,15 @@ TEST_P(DewPoint, FirstGridPointAtOrBelowTheVapourPressure) {
   EXPECT_EQ(DewPointTemp(c.start, e), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Module1, DewPoint,
-                         testing::Values(DewPointCase{Celsius, 20, 50, 9.271999999998842},
-                                         DewPointCase{Fahrenheit, 68, 50, 48.69},
-                                         DewPointCase{Kelvin, 293.15, 50, 282.42},
-                                         DewPointCase{Rankine, 527.67, 50, 508.36},
-                                         DewPointCase{Fahrenheit, 68, 0, 68},
-                                         DewPointCase{Fahrenheit, 68.01, 0, 68.02},
-                                         DewPointCase{Fahrenheit, 68, 120, 68},
-                                         // a negative humidity has no dew point: the floor, absolute zero
-                                         DewPointCase{Celsius, 20, -10, -273.15},
-                                         DewPointCase{Fahrenheit, 68, -10, -459.67},
-                                         DewPointCase{Kelvin, 293.15, -10, 0},
-                                         DewPointCase{Rankine, 527.67, -10, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Module1, DewPoint,
+    testing::Values(DewPointCase{Celsius, 20, 50, 9.271999999998842}, DewPointCase{Fahrenheit, 68, 50, 48.69},
+                    DewPointCase{Kelvin, 293.15, 50, 282.42}, DewPointCase{Rankine, 527.67, 50, 508.36},
+                    DewPointCase{Fahrenheit, 68, 0, 68}, DewPointCase{Fahrenheit, 68.01, 0, 68.02},
+                    DewPointCase{Fahrenheit, 68, 120, 68},
+                    // a negative humidity has no dew point: the floor, absolute zero
+                    DewPointCase{Celsius, 20, -10, -273.15}, DewPointCase{Fahrenheit, 68, -10, -459.67},
+                    DewPointCase{Kelvin, 293.15, -10, 0}, DewPointCase{Rankine, 527.67, -10, 0}));
 
 TEST(DewPointTemp, UnknownScaleGivesZero) {
   TempScale = 0;

@@ -27,27 +27,26 @@ ResultCaptions Results(const char* first, const char* second) { return {first, s
 
 INSTANTIATE_TEST_SUITE_P(
     Module1, Recalculation,
-    testing::Values(
-        RecalculationCase{Fahrenheit, {"64.4", "75", "71.6", "95"}, Results("59", "74")},
-        RecalculationCase{Fahrenheit, {"68", "50", "68", "95"}, Results("50", "95")},
-        RecalculationCase{Fahrenheit, {"68", "50", "50", "95"}, Results("95", "181")},
-        RecalculationCase{Fahrenheit, {"68", "0", "50", ""}, Results("0", "0")},
-        RecalculationCase{Fahrenheit, {"", "50", "50", "95"}, Results("0", "0")},
-        RecalculationCase{Fahrenheit, {"68", "50", "", "95"}, std::nullopt},
-        RecalculationCase{Fahrenheit, {"abc", "50", "", "95"}, std::nullopt},
-        RecalculationCase{Celsius, {"20", "50", "-210", "95"}, Results("1168", "2220")},
-        RecalculationCase{Celsius, {"20", "50", "-100", "95"}, Results("48753594", "92631829")},
-        RecalculationCase{Kelvin, {"293.15", "50", "293.15", "95"}, Results("50", "95")},
-        RecalculationCase{Rankine, {"527.67", "50", "527.67", "-95"}, Results("50", "-95")},
-        RecalculationCase{0, {"20", "50", "20", "95"}, Results("0", "0")},
-        // no result where an input is not a number or the percentage leaves the 32-bit range
-        RecalculationCase{Celsius, {"abc", "50", "20", ""}, Results("", "")},
-        RecalculationCase{Celsius, {"20", "abc", "20", "95"}, Results("", "95")},
-        RecalculationCase{Celsius, {"20", "50", "20", "1e309"}, Results("50", "")},
-        RecalculationCase{Celsius, {"20", "50", "x", "95"}, Results("", "")},
-        RecalculationCase{Celsius, {"20", "50", "-150", "95"}, Results("", "")},
-        RecalculationCase{Celsius, {"20", "1e308", "20", "-1e308"}, Results("", "")},
-        RecalculationCase{Celsius, {"-273.15", "50", "-273.15", "95"}, Results("0", "0")}));
+    testing::Values(RecalculationCase{Fahrenheit, {"64.4", "75", "71.6", "95"}, Results("59", "74")},
+                    RecalculationCase{Fahrenheit, {"68", "50", "68", "95"}, Results("50", "95")},
+                    RecalculationCase{Fahrenheit, {"68", "50", "50", "95"}, Results("95", "181")},
+                    RecalculationCase{Fahrenheit, {"68", "0", "50", ""}, Results("0", "0")},
+                    RecalculationCase{Fahrenheit, {"", "50", "50", "95"}, Results("0", "0")},
+                    RecalculationCase{Fahrenheit, {"68", "50", "", "95"}, std::nullopt},
+                    RecalculationCase{Fahrenheit, {"abc", "50", "", "95"}, std::nullopt},
+                    RecalculationCase{Celsius, {"20", "50", "-210", "95"}, Results("1168", "2220")},
+                    RecalculationCase{Celsius, {"20", "50", "-100", "95"}, Results("48753594", "92631829")},
+                    RecalculationCase{Kelvin, {"293.15", "50", "293.15", "95"}, Results("50", "95")},
+                    RecalculationCase{Rankine, {"527.67", "50", "527.67", "-95"}, Results("50", "-95")},
+                    RecalculationCase{0, {"20", "50", "20", "95"}, Results("0", "0")},
+                    // no result where an input is not a number or the percentage leaves the 32-bit range
+                    RecalculationCase{Celsius, {"abc", "50", "20", ""}, Results("", "")},
+                    RecalculationCase{Celsius, {"20", "abc", "20", "95"}, Results("", "95")},
+                    RecalculationCase{Celsius, {"20", "50", "20", "1e309"}, Results("50", "")},
+                    RecalculationCase{Celsius, {"20", "50", "x", "95"}, Results("", "")},
+                    RecalculationCase{Celsius, {"20", "50", "-150", "95"}, Results("", "")},
+                    RecalculationCase{Celsius, {"20", "1e308", "20", "-1e308"}, Results("", "")},
+                    RecalculationCase{Celsius, {"-273.15", "50", "-273.15", "95"}, Results("0", "0")}));
 
 TEST(DewPointOfAir, RoundsTheDewPointOfTheFirstHumidity) {
   EXPECT_EQ(DewPointOfAir(Fahrenheit, "64.4", "75"), 56.31);

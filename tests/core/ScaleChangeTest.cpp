@@ -34,7 +34,9 @@ TEST(ConvertTemperatureFields, StopsWholeAndNamesTheFieldsAtFault) {
     const char *first, *second;
     bool firstAtFault, secondAtFault;
   } rows[] = {
-      {"abc", "20", true, false}, {"20", "1e309", false, true}, {"1.7e308", "x", true, true},
+      {"abc", "20", true, false},
+      {"20", "1e309", false, true},
+      {"1.7e308", "x", true, true},
   };
   for (const auto& row : rows) {
     const auto result = ConvertTemperatureFields(Celsius, Fahrenheit, row.first, row.second);

@@ -22,31 +22,30 @@ TEST_P(Conversions, RoundToTwoDecimalsInTheStatedOrder) {
   EXPECT_EQ(c.convert(c.input), c.expected) << c.name << "(" << c.input << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Module1, Conversions,
-    testing::Values(ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, -40, -40},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, -40, -40},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 100, 37.78},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 212, 100},
-                    ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, 37, 98.6},
-                    ConversionCase{"CelsiusToKelvin", CelsiusToKelvin, 0, 273.15},
-                    ConversionCase{"KelvinToCelsius", KelvinToCelsius, 0, -273.15},
-                    ConversionCase{"KelvinToFahrenheit", KelvinToFahrenheit, 0, -459.67},
-                    ConversionCase{"RankineToCelsius", RankineToCelsius, 0, -273.15},
-                    ConversionCase{"CelsiusToRankine", CelsiusToRankine, 0, 491.67},
-                    ConversionCase{"RankineToKelvin", RankineToKelvin, 491.67, 273.15},
-                    ConversionCase{"KelvinToRankine", KelvinToRankine, 273.15, 491.67},
-                    ConversionCase{"FahrenheitToKelvin", FahrenheitToKelvin, 100, 310.93},
-                    // rounded between the two steps: 300.004 -> 26.85 -> 80.33, not 80.34
-                    ConversionCase{"KelvinToFahrenheit", KelvinToFahrenheit, 300.004, 80.33},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 32.01, 0.01},
-                    ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, 0.01, 32.02},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 64.4, 18},
-                    ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 71.6, 22},
-                    ConversionCase{"FahrenheitToRankine", FahrenheitToRankine, 64.4, 524.07},
-                    ConversionCase{"RankineToFahrenheit", RankineToFahrenheit, 524.07, 64.4},
-                    ConversionCase{"KelvinToRankine", KelvinToRankine, 300, 540},
-                    ConversionCase{"CelsiusToKelvin", CelsiusToKelvin, -300, -26.85}));
+INSTANTIATE_TEST_SUITE_P(Module1, Conversions,
+                         testing::Values(ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, -40, -40},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, -40, -40},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 100, 37.78},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 212, 100},
+                                         ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, 37, 98.6},
+                                         ConversionCase{"CelsiusToKelvin", CelsiusToKelvin, 0, 273.15},
+                                         ConversionCase{"KelvinToCelsius", KelvinToCelsius, 0, -273.15},
+                                         ConversionCase{"KelvinToFahrenheit", KelvinToFahrenheit, 0, -459.67},
+                                         ConversionCase{"RankineToCelsius", RankineToCelsius, 0, -273.15},
+                                         ConversionCase{"CelsiusToRankine", CelsiusToRankine, 0, 491.67},
+                                         ConversionCase{"RankineToKelvin", RankineToKelvin, 491.67, 273.15},
+                                         ConversionCase{"KelvinToRankine", KelvinToRankine, 273.15, 491.67},
+                                         ConversionCase{"FahrenheitToKelvin", FahrenheitToKelvin, 100, 310.93},
+                                         // rounded between the two steps: 300.004 -> 26.85 -> 80.33, not 80.34
+                                         ConversionCase{"KelvinToFahrenheit", KelvinToFahrenheit, 300.004, 80.33},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 32.01, 0.01},
+                                         ConversionCase{"CelsiusToFahrenheit", CelsiusToFahrenheit, 0.01, 32.02},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 64.4, 18},
+                                         ConversionCase{"FahrenheitToCelsius", FahrenheitToCelsius, 71.6, 22},
+                                         ConversionCase{"FahrenheitToRankine", FahrenheitToRankine, 64.4, 524.07},
+                                         ConversionCase{"RankineToFahrenheit", RankineToFahrenheit, 524.07, 64.4},
+                                         ConversionCase{"KelvinToRankine", KelvinToRankine, 300, 540},
+                                         ConversionCase{"CelsiusToKelvin", CelsiusToKelvin, -300, -26.85}));
 
 TEST(Conversions, OverflowComesBackInfiniteNotUndefined) {
   EXPECT_TRUE(std::isinf(CelsiusToFahrenheit(1.7e308)));

@@ -32,7 +32,7 @@ class FuzzInput {
 };
 
 // A failed property: abort, so that the fuzzer keeps the input.
-#define FUZZ_CHECK(condition) \
-  do {                        \
+#define FUZZ_CHECK(condition)           \
+  do {                                  \
     if (!(condition)) __builtin_trap(); \
   } while (0)

@@ -2,9 +2,9 @@
 // never gives NaN for finite inputs, and matches the stepwise search wherever that one is quick.
 #include <cmath>
 
-#include "tests/core/DewPointReference.h"
 #include "FuzzInput.h"
 #include "core/Module1.h"
+#include "tests/core/DewPointReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);

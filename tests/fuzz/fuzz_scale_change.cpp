@@ -16,10 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.faults.first == Module1::IsUnreadable(texts[0]) || result.faults.first);
     return 0;
   }
-  for (const auto& [before, after] : {std::pair{texts[0], result.converted->first}, {texts[1], result.converted->second}}) {
+  for (const auto& [before, after] :
+       {std::pair{texts[0], result.converted->first}, {texts[1], result.converted->second}}) {
     FUZZ_CHECK(before.isEmpty() == after.isEmpty());
-    if (!Module1::ConversionBetween(from, to)) FUZZ_CHECK(before == after);
-    else if (!after.isEmpty()) FUZZ_CHECK(Module1::TextToNumber(after).has_value());
+    if (!Module1::ConversionBetween(from, to))
+      FUZZ_CHECK(before == after);
+    else if (!after.isEmpty())
+      FUZZ_CHECK(Module1::TextToNumber(after).has_value());
   }
   return 0;
 }

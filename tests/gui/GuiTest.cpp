@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "forms/Form1.h"
 #include "app/Main.h"
+#include "forms/Form1.h"
 #include "platform/MenuItem.h"
 #include "platform/Slider.h"
 #include "platform/TextBox.h"
@@ -27,7 +27,8 @@ void CloseEveryWindow() {
 QStringList LeftoverWindows() {
   QStringList names;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (!window->parentWidget()) names << QString::fromLatin1(window->metaObject()->className()) + " " + window->windowTitle();
+    if (!window->parentWidget())
+      names << QString::fromLatin1(window->metaObject()->className()) + " " + window->windowTitle();
   return names;
 }
 

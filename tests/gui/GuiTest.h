@@ -31,8 +31,8 @@ void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);
 // Runs a QtTest class headless with a fixed English locale.
 int RunGuiTest(int argc, char** argv, QObject* test);
 
-#define GUI_TEST_MAIN(TestClass)               \
-  int main(int argc, char** argv) {            \
-    TestClass test;                            \
-    return RunGuiTest(argc, argv, &test);      \
+#define GUI_TEST_MAIN(TestClass)          \
+  int main(int argc, char** argv) {       \
+    TestClass test;                       \
+    return RunGuiTest(argc, argv, &test); \
   }

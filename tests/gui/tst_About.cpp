@@ -2,10 +2,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "forms/Form1.h"
 #include "GuiTest.h"
-#include "platform/WindowServices.h"
+#include "forms/Form1.h"
 #include "forms/frmAbout.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

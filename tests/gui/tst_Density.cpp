@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "GuiTest.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
-#include "GuiTest.h"
 #include "platform/WindowServices.h"
 
 using namespace platform;

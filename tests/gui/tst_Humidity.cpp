@@ -1,8 +1,8 @@
 #include <QTest>
 
+#include "GuiTest.h"
 #include "forms/Form1.h"
 #include "forms/Form3.h"
-#include "GuiTest.h"
 
 using namespace platform;
 

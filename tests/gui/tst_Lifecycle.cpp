@@ -1,17 +1,17 @@
 #include <QFile>
 #include <QTest>
-#include <unistd.h>
 #include <QTimer>
+#include <unistd.h>
 
+#include "GuiTest.h"
+#include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
 #include "forms/Form5.h"
-#include "GuiTest.h"
-#include "core/Module1.h"
-#include "platform/WindowServices.h"
 #include "forms/frmAbout.h"
+#include "platform/WindowServices.h"
 
 using namespace platform;
 

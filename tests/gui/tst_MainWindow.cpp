@@ -1,16 +1,16 @@
 #include <QMenuBar>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
+#include "GuiTest.h"
+#include "app/Main.h"
+#include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "GuiTest.h"
-#include "app/Main.h"
-#include "core/Module1.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
 
@@ -88,12 +88,42 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("h2");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    QTest::newRow("equal temperatures") << "68" << "50" << "68" << "95" << "50" << "95";
-    QTest::newRow("colder") << "68" << "50" << "50" << "95" << "95" << "181";
-    QTest::newRow("empty humidity") << "68" << "" << "50" << "0" << "0" << "0";
-    QTest::newRow("empty first temperature") << "" << "50" << "50" << "95" << "0" << "0";
-    QTest::newRow("not a number") << "68" << "abc" << "50" << "95" << "" << "181";
-    QTest::newRow("unreadable temperature") << "1e309" << "50" << "50" << "95" << "" << "";
+    QTest::newRow("equal temperatures") << "68"
+                                        << "50"
+                                        << "68"
+                                        << "95"
+                                        << "50"
+                                        << "95";
+    QTest::newRow("colder") << "68"
+                            << "50"
+                            << "50"
+                            << "95"
+                            << "95"
+                            << "181";
+    QTest::newRow("empty humidity") << "68"
+                                    << ""
+                                    << "50"
+                                    << "0"
+                                    << "0"
+                                    << "0";
+    QTest::newRow("empty first temperature") << ""
+                                             << "50"
+                                             << "50"
+                                             << "95"
+                                             << "0"
+                                             << "0";
+    QTest::newRow("not a number") << "68"
+                                  << "abc"
+                                  << "50"
+                                  << "95"
+                                  << ""
+                                  << "181";
+    QTest::newRow("unreadable temperature") << "1e309"
+                                            << "50"
+                                            << "50"
+                                            << "95"
+                                            << ""
+                                            << "";
   }
   void calculateRecomputesAfterEdits() {
     QFETCH(QString, t1);
@@ -139,11 +169,36 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("t2");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    QTest::newRow("defaults") << 2 << "64.4" << "75" << "95" << "56.31" << "100" << "127";
-    QTest::newRow("celsius") << 1 << "20" << "50" << "95" << "9.27" << "100" << "190";
-    QTest::newRow("fahrenheit") << 2 << "68" << "50" << "95" << "48.69" << "100" << "190";
-    QTest::newRow("second humidity ignored") << 2 << "68" << "50" << "10" << "48.69" << "100" << "20";
-    QTest::newRow("negative humidity") << 2 << "68" << "-5" << "95" << "-459.67" << "-117" << "2220";
+    QTest::newRow("defaults") << 2 << "64.4"
+                              << "75"
+                              << "95"
+                              << "56.31"
+                              << "100"
+                              << "127";
+    QTest::newRow("celsius") << 1 << "20"
+                             << "50"
+                             << "95"
+                             << "9.27"
+                             << "100"
+                             << "190";
+    QTest::newRow("fahrenheit") << 2 << "68"
+                                << "50"
+                                << "95"
+                                << "48.69"
+                                << "100"
+                                << "190";
+    QTest::newRow("second humidity ignored") << 2 << "68"
+                                             << "50"
+                                             << "10"
+                                             << "48.69"
+                                             << "100"
+                                             << "20";
+    QTest::newRow("negative humidity") << 2 << "68"
+                                       << "-5"
+                                       << "95"
+                                       << "-459.67"
+                                       << "-117"
+                                       << "2220";
   }
   void dewPointWritesTheSecondTemperature() {
     QFETCH(int, scale);
@@ -163,10 +218,14 @@ class MainWindowTest : public QObject {
   void dewPointLeavesTheSecondTemperatureWhenItCannotRead_data() {
     QTest::addColumn<QString>("t1");
     QTest::addColumn<QString>("h1");
-    QTest::newRow("empty temperature") << "" << "50";
-    QTest::newRow("empty humidity") << "68" << "";
-    QTest::newRow("temperature not a number") << "warm" << "50";
-    QTest::newRow("humidity not a number") << "68" << "50%";
+    QTest::newRow("empty temperature") << ""
+                                       << "50";
+    QTest::newRow("empty humidity") << "68"
+                                    << "";
+    QTest::newRow("temperature not a number") << "warm"
+                                              << "50";
+    QTest::newRow("humidity not a number") << "68"
+                                           << "50%";
   }
   void dewPointLeavesTheSecondTemperatureWhenItCannotRead() {
     QFETCH(QString, t1);

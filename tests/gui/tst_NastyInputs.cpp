@@ -2,23 +2,35 @@
 #include <QLocale>
 #include <QTest>
 
+#include "GuiTest.h"
+#include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
 #include "forms/Form5.h"
-#include "GuiTest.h"
-#include "core/Module1.h"
 
 using namespace platform;
 
 namespace {
 
 enum Command {
-  Calculate, DewPoint, ToCelsius, ToFahrenheit, ToKelvin, ToRankine, OpenTemperature, OpenHumidity,
-  MoveFirstTemperature, MoveSecondTemperature, MoveFirstHumidity, MoveSecondHumidity, CommandCount
+  Calculate,
+  DewPoint,
+  ToCelsius,
+  ToFahrenheit,
+  ToKelvin,
+  ToRankine,
+  OpenTemperature,
+  OpenHumidity,
+  MoveFirstTemperature,
+  MoveSecondTemperature,
+  MoveFirstHumidity,
+  MoveSecondHumidity,
+  CommandCount
 };
-const char* const kCommandNames[] = {"Calculate", "DewPoint", "Celsius", "Fahrenheit", "Kelvin", "Rankine",
-                                     "open Temperature", "open Humidity", "move T1", "move T2", "move H1", "move H2"};
+const char* const kCommandNames[] = {"Calculate", "DewPoint", "Celsius",          "Fahrenheit",
+                                     "Kelvin",    "Rankine",  "open Temperature", "open Humidity",
+                                     "move T1",   "move T2",  "move H1",          "move H2"};
 const char* const kFieldNames[] = {"Text1", "Text2", "Text3", "Text4"};
 
 bool Recalculates(int command) { return command <= DewPoint || command >= MoveFirstTemperature; }
@@ -81,12 +93,14 @@ class NastyInputsTest : public QObject {
     const QString now = field(index)->Text();
     const bool number = Module1::TextToNumber(now).has_value();
     // Opening the Temperature window writes "0" into an empty temperature.
-    const bool opensTemperature = command == OpenTemperature || command == MoveFirstTemperature ||
-                                  command == MoveSecondTemperature;
+    const bool opensTemperature =
+        command == OpenTemperature || command == MoveFirstTemperature || command == MoveSecondTemperature;
     if (opensTemperature && (index == 0 || index == 2) && typed.isEmpty() && now == "0") return true;
     switch (command) {
       case DewPoint: return index == 2 && number;
-      case ToCelsius: case ToKelvin: case ToRankine: return (index == 0 || index == 2) && number;
+      case ToCelsius:
+      case ToKelvin:
+      case ToRankine: return (index == 0 || index == 2) && number;
       case MoveFirstTemperature: return index == 0 && number;
       case MoveSecondTemperature: return index == 2 && number;
       case MoveFirstHumidity: return index == 1 && number;
@@ -107,8 +121,20 @@ class NastyInputsTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("command");
-    const QStringList texts = {"", " ", "abc", "12abc", "1e309", "-1e309", "nan", "inf", "0x10", "1e-320",
-                               QStringLiteral(u"\u22125"), "1,5", "1.5", QString(100000, '9'),
+    const QStringList texts = {"",
+                               " ",
+                               "abc",
+                               "12abc",
+                               "1e309",
+                               "-1e309",
+                               "nan",
+                               "inf",
+                               "0x10",
+                               "1e-320",
+                               QStringLiteral(u"\u22125"),
+                               "1,5",
+                               "1.5",
+                               QString(100000, '9'),
                                QString(99996, '0') + "64.4"};
     for (int language : {int(QLocale::English), int(QLocale::German)})
       for (int index = 0; index < 4; ++index)
@@ -149,7 +175,8 @@ class NastyInputsTest : public QObject {
                                                : unit == Module1::UnitSymbol(Module1::TempScale));
     if (Form5::IsLoaded())
       QVERIFY(QList<OptionButton*>({Form5::Get().Option1, Form5::Get().Option2, Form5::Get().Option3,
-                                    Form5::Get().Option4})[Module1::TempScale - 1]->isChecked());
+                                    Form5::Get().Option4})[Module1::TempScale - 1]
+                  ->isChecked());
   }
 };
 

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "forms/Form1.h"
-#include "forms/Form5.h"
 #include "GuiTest.h"
 #include "core/Module1.h"
+#include "forms/Form1.h"
+#include "forms/Form5.h"
 
 using namespace platform;
 
@@ -13,7 +13,8 @@ class SettingsTest : public QObject {
   Form1& main() { return Form1::Get(); }
   Form5& settings() { return Form5::Get(); }
   OptionButton* option(int scale) {
-    return QList<OptionButton*>{settings().Option1, settings().Option2, settings().Option3, settings().Option4}[scale - 1];
+    return QList<OptionButton*>{settings().Option1, settings().Option2, settings().Option3,
+                                settings().Option4}[scale - 1];
   }
 
  private slots:
@@ -41,9 +42,13 @@ class SettingsTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("celsius") << 1 << "18" << "22" << QStringLiteral(u"\u00B0C");
-    QTest::newRow("kelvin") << 3 << "291.15" << "295.15" << "K";
-    QTest::newRow("rankine") << 4 << "524.07" << "531.27" << QStringLiteral(u"\u00B0R");
+    QTest::newRow("celsius") << 1 << "18"
+                             << "22" << QStringLiteral(u"\u00B0C");
+    QTest::newRow("kelvin") << 3 << "291.15"
+                            << "295.15"
+                            << "K";
+    QTest::newRow("rankine") << 4 << "524.07"
+                             << "531.27" << QStringLiteral(u"\u00B0R");
   }
   void aChoiceConvertsBothTemperatures() {
     QFETCH(int, scale);
@@ -86,9 +91,12 @@ class SettingsTest : public QObject {
   void anUnconvertibleFieldStopsTheWholeChange_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("not a number") << "abc" << "71.6";
-    QTest::newRow("beyond the double range") << "64.4" << "1.7e308";
-    QTest::newRow("both") << "x" << "y";
+    QTest::newRow("not a number") << "abc"
+                                  << "71.6";
+    QTest::newRow("beyond the double range") << "64.4"
+                                             << "1.7e308";
+    QTest::newRow("both") << "x"
+                          << "y";
   }
   void anUnconvertibleFieldStopsTheWholeChange() {
     QFETCH(QString, first);

@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "forms/Form1.h"
-#include "forms/Form4.h"
 #include "GuiTest.h"
 #include "core/Module1.h"
+#include "forms/Form1.h"
+#include "forms/Form4.h"
 
 using namespace platform;
 
@@ -50,9 +50,12 @@ class TemperatureTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("below");
     QTest::addColumn<QString>("above");
-    QTest::newRow("fahrenheit top") << 2 << 0 << "212" << QStringLiteral(u"212\u00BAF") << QStringLiteral(u"100\u00BAC");
-    QTest::newRow("fahrenheit bottom") << 2 << 400 << "32" << QStringLiteral(u"32\u00BAF") << QStringLiteral(u"0\u00BAC");
-    QTest::newRow("celsius") << 1 << 311 << "22.25" << QStringLiteral(u"22.25\u00BAC") << QStringLiteral(u"72.05\u00BAF");
+    QTest::newRow("fahrenheit top") << 2 << 0 << "212" << QStringLiteral(u"212\u00BAF")
+                                    << QStringLiteral(u"100\u00BAC");
+    QTest::newRow("fahrenheit bottom") << 2 << 400 << "32" << QStringLiteral(u"32\u00BAF")
+                                       << QStringLiteral(u"0\u00BAC");
+    QTest::newRow("celsius") << 1 << 311 << "22.25" << QStringLiteral(u"22.25\u00BAC")
+                             << QStringLiteral(u"72.05\u00BAF");
     QTest::newRow("kelvin") << 3 << 293 << "299.9" << QStringLiteral(u"299.9K") << QStringLiteral(u"539.82\u00BAR");
     QTest::newRow("rankine") << 4 << 400 << "491.67" << QStringLiteral(u"491.67\u00BAR") << QStringLiteral(u"273.15K");
   }
