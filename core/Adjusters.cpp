@@ -44,24 +44,27 @@ int Clamped(double position, int bottom) { return static_cast<int>(std::clamp(po
 
 }  // namespace
 
-HumiditySliderOpening OpenHumiditySlider(const QString& field, int currentPosition) {
-  if (field.isEmpty()) return {std::nullopt, WholeToText(kHumidityBottom - currentPosition) + "%"};
-  const auto h = TextToNumber(field);
-  if (!h) return {std::nullopt, kUnknown + "%"};
-  const double position = RoundToWhole(100 - *h);
-  return {Clamped(position, kHumidityBottom), Shown(100 - position) + "%"};
+HumiditySliderOpening OpenHumiditySlider(Field field, const QString& text, int currentPosition) {
+  FieldReader reader;
+  const FieldValue h = reader.Read(field, text);
+  if (h.empty) return {std::nullopt, WholeToText(kHumidityBottom - currentPosition) + "%", reader.faults()};
+  if (!h.number) return {std::nullopt, kUnknown + "%", reader.faults()};
+  const double position = RoundToWhole(100 - *h.number);
+  return {Clamped(position, kHumidityBottom), Shown(100 - position) + "%", reader.faults()};
 }
 
-TemperatureSliderOpening OpenTemperatureSlider(qint16 scale, const QString& field) {
+TemperatureSliderOpening OpenTemperatureSlider(qint16 scale, Field field, const QString& text) {
   const ScaleCaptions* captions = CaptionsOf(scale);
-  if (!captions) return {0, {}, {}};
-  const QString current = field + QString::fromUtf16(captions->currentOpening);
+  if (!captions) return {0, {}, {}, {}};
+  FieldReader reader;
+  const auto x = reader.Read(field, text).number;
+  const QString current = text + QString::fromUtf16(captions->currentOpening);
   const QString companionSymbol = QString::fromUtf16(captions->companionOpening);
-  const auto x = TextToNumber(field);
-  if (!x) return {std::nullopt, current, kUnknown + companionSymbol};
+  if (!x) return {std::nullopt, current, kUnknown + companionSymbol, reader.faults()};
   const QString companion = Shown(captions->companionOfField(*x)) + companionSymbol;
   const double d = std::min(100 - *ToCelsius(scale, *x), 100.0);
-  return {Clamped(RoundToWhole((d / 100) * kTemperatureBottom), kTemperatureBottom), current, companion};
+  const int position = Clamped(RoundToWhole((d / 100) * kTemperatureBottom), kTemperatureBottom);
+  return {position, current, companion, reader.faults()};
 }
 
 std::optional<TemperatureSliderMove> MoveTemperatureSlider(qint16 scale, int position) {

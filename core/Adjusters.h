@@ -3,27 +3,31 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "core/FieldFaults.h"
+
 namespace Module1 {
 
 // Where a slider of an adjuster window opens, and what its labels say, from its field's text.
 struct HumiditySliderOpening {
   std::optional<int> position;  // nothing: the slider keeps its place
   QString caption;              // the humidity in whole percent, "%" after it
+  FieldFaults faults;
 };
 
 // A humidity slider stands at 100 - h, clamped to 0..100; an empty field leaves it where it is, and its
 // caption then reads from that place. A field that is not a number shows "?%".
-HumiditySliderOpening OpenHumiditySlider(const QString& field, int currentPosition);
+HumiditySliderOpening OpenHumiditySlider(Field field, const QString& text, int currentPosition);
 
 struct TemperatureSliderOpening {
   std::optional<int> position;  // 0..400, a quarter degree Celsius a step, 0 is 100 degrees
   QString current;              // the field in its own scale
   QString companion;            // the same temperature in the companion scale
+  FieldFaults faults;
 };
 
-// A temperature slider opens from its field in the scale; an unknown scale captions nothing and puts
-// the slider at the top. A field that is not a number keeps the slider where it is.
-TemperatureSliderOpening OpenTemperatureSlider(qint16 scale, const QString& field);
+// A temperature slider opens from its field in the scale; an unknown scale reads nothing, captions
+// nothing and puts the slider at the top. A field that is not a number keeps the slider where it is.
+TemperatureSliderOpening OpenTemperatureSlider(qint16 scale, Field field, const QString& text);
 
 // What a temperature slider at a position writes back: the field in the scale, the caption below it
 // and the caption above it; nothing for an unknown scale.

@@ -1,6 +1,7 @@
 #pragma once
 // The program's module of free functions and its two globals.
 #include "core/Adjusters.h"
+#include "core/FieldFaults.h"
 #include "core/NumberText.h"
 #include "core/Psychrometrics.h"
 #include "core/Recalculation.h"

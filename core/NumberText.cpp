@@ -27,6 +27,4 @@ QString NumberToText(double x) {
 
 QString WholeToText(qint64 n) { return QString::number(n); }
 
-bool IsUnreadable(const QString& text) { return !text.isEmpty() && !TextToNumber(text); }
-
 }  // namespace Module1

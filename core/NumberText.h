@@ -15,7 +15,4 @@ QString NumberToText(double x);
 // A whole number as plain decimal digits with a leading minus sign when negative.
 QString WholeToText(qint64 n);
 
-// A field that holds text which is not a number; an empty field is not unreadable.
-bool IsUnreadable(const QString& text);
-
 }  // namespace Module1

@@ -11,23 +11,21 @@ namespace Module1 {
 
 namespace {
 
-// A value of the calculation: 0 until computed, nothing once an input cannot be read.
+// A value of the calculation: 0 while its field is empty, nothing once a field cannot be read.
 using Term = std::optional<double>;
 
-Term SaturationAt(qint16 scale, const QString& temperature) {
-  if (temperature.isEmpty()) return 0.0;
-  const auto t = TextToNumber(temperature);
-  if (!t) return std::nullopt;
-  const auto celsius = ToCelsius(scale, *t);
+Term SaturationAt(qint16 scale, const FieldValue& temperature) {
+  if (temperature.empty) return 0.0;
+  if (!temperature.number) return std::nullopt;
+  const auto celsius = ToCelsius(scale, *temperature.number);
   return celsius ? SatVaporPressure(*celsius) : 0.0;
 }
 
-Term VapourPressure(const QString& humidity, Term saturation) {
+Term VapourPressure(const FieldValue& humidity, Term saturation) {
   if (!saturation) return std::nullopt;
-  if (humidity.isEmpty()) return 0.0;
-  const auto h = TextToNumber(humidity);
-  if (!h) return std::nullopt;
-  return (*h / 100) * *saturation;
+  if (humidity.empty) return 0.0;
+  if (!humidity.number) return std::nullopt;
+  return (*humidity.number / 100) * *saturation;
 }
 
 QString PercentCaption(Term vapour, double secondSaturation) {
@@ -38,29 +36,35 @@ QString PercentCaption(Term vapour, double secondSaturation) {
 
 }  // namespace
 
-std::optional<ResultCaptions> RecalculatedCaptions(qint16 scale, const AirFields& fields) {
-  const Term S1 = SaturationAt(scale, fields.firstTemperature);
-  const Term Ea = VapourPressure(fields.firstHumidity, S1);
-  const Term Eb = VapourPressure(fields.secondHumidity, S1);
-  if (fields.secondTemperature.isEmpty()) return std::nullopt;
-  const Term S2 = SaturationAt(scale, fields.secondTemperature);
-  if (!S2) return ResultCaptions{};
+Recalculation RecalculatedCaptions(qint16 scale, const AirFields& fields) {
+  FieldReader reader;
+  const FieldValue t1 = reader.Read(Field::FirstTemperature, fields.firstTemperature);
+  const FieldValue h1 = reader.Read(Field::FirstHumidity, fields.firstHumidity);
+  const FieldValue t2 = reader.Read(Field::SecondTemperature, fields.secondTemperature);
+  const FieldValue h2 = reader.Read(Field::SecondHumidity, fields.secondHumidity);
+  const Term S1 = SaturationAt(scale, t1);
+  const Term Ea = VapourPressure(h1, S1);
+  const Term Eb = VapourPressure(h2, S1);
+  if (t2.empty) return {std::nullopt, reader.faults()};
+  const Term S2 = SaturationAt(scale, t2);
+  if (!S2) return {ResultCaptions{}, reader.faults()};
   const double divisor = *S2 == 0 ? 1 : *S2;
-  return ResultCaptions{PercentCaption(Ea, divisor), PercentCaption(Eb, divisor)};
+  return {ResultCaptions{PercentCaption(Ea, divisor), PercentCaption(Eb, divisor)}, reader.faults()};
 }
 
-std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity) {
-  const auto t1 = TextToNumber(firstTemperature);
-  if (!t1) return std::nullopt;
-  double e = 0;  // an unknown scale reads no humidity
-  if (const auto celsius = ToCelsius(scale, *t1)) {
-    const auto h = TextToNumber(firstHumidity);
-    if (!h) return std::nullopt;
-    e = SatVaporPressure(*celsius) * (*h / 100);
-  }
+DewPoint DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity) {
+  FieldReader reader;
+  const auto t1 = reader.Read(Field::FirstTemperature, firstTemperature, FieldReader::NeedsANumber).number;
+  // An unknown scale reads no humidity: the air then has no vapour.
+  const bool knownScale = UnitSymbol(scale).has_value();
+  const std::optional<double> h =
+      knownScale ? reader.Read(Field::FirstHumidity, firstHumidity, FieldReader::NeedsANumber).number : 0.0;
+  if (!t1 || !h) return {std::nullopt, reader.faults()};
+  const auto celsius = ToCelsius(scale, *t1);
+  const double e = celsius ? SatVaporPressure(*celsius) * (*h / 100) : 0;
   const double dewPoint = RoundToHundredths(DewPointInScale(scale, *t1, e));
-  if (!std::isfinite(dewPoint)) return std::nullopt;
-  return dewPoint;
+  if (!std::isfinite(dewPoint)) return {std::nullopt, reader.faults()};
+  return {dewPoint, reader.faults()};
 }
 
 }  // namespace Module1

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "core/FieldFaults.h"
+
 namespace Module1 {
 
 // The texts of the main window's four entry fields.
@@ -19,12 +21,20 @@ struct ResultCaptions {
   QString second;  // Label8
 };
 
-// The humidities that the air has at the second temperature, in whole percent. Nothing when the
-// second temperature is empty: the results then keep what they showed.
-std::optional<ResultCaptions> RecalculatedCaptions(qint16 scale, const AirFields& fields);
+// The humidities that the air has at the second temperature, in whole percent, from all four fields;
+// an empty field counts as nothing typed, not as a fault.
+struct Recalculation {
+  std::optional<ResultCaptions> captions;  // nothing when the second temperature is empty: the results stay
+  FieldFaults faults;
+};
+Recalculation RecalculatedCaptions(qint16 scale, const AirFields& fields);
 
 // The dew point of the air at the first temperature and first humidity, in the scale, rounded to
-// hundredths; nothing when either field cannot be read or the result is beyond the double range.
-std::optional<double> DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity);
+// hundredths. It needs both numbers: an empty field is at fault here.
+struct DewPoint {
+  std::optional<double> temperature;  // nothing when a field cannot be read or the result is beyond doubles
+  FieldFaults faults;
+};
+DewPoint DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity);
 
 }  // namespace Module1

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "core/FieldFaults.h"
+
 namespace Module1 {
 
 // The two temperature fields after a change of scale.
@@ -11,18 +13,12 @@ struct ConvertedTemperatures {
   QString second;  // Text3
 };
 
-// Which of the two fields stopped a change of scale.
-struct UnconvertibleFields {
-  bool first = false;
-  bool second = false;
-};
-
 // Converts both fields from one scale to the other; an empty field stays empty, and the same scale
 // leaves both exactly as typed. A non-empty field that is not a number, or whose conversion leaves the
-// double range, stops the whole change: the result then names the fields at fault.
+// double range, stops the whole change: the faults then name it.
 struct ScaleChangeResult {
   std::optional<ConvertedTemperatures> converted;
-  UnconvertibleFields faults;
+  FieldFaults faults;
 };
 ScaleChangeResult ConvertTemperatureFields(qint16 from, qint16 to, const QString& first, const QString& second);
 

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "core/Module1.h"
+#include "forms/FieldMarks.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
@@ -145,13 +146,9 @@ void Form1::mnuTopmost_Click() {
 
 void Form1::DewPoint_Click() {
   const auto dewPoint = Module1::DewPointOfAir(Module1::TempScale, Text1->Text(), Text2->Text());
-  if (dewPoint) Text3->setText(Module1::NumberToText(*dewPoint));
+  if (dewPoint.temperature) Text3->setText(Module1::NumberToText(*dewPoint.temperature));
   Recalculate();
-  // The dew point needs both fields: an empty one is at fault here too.
-  if (!dewPoint) {
-    Text1->setFaulty(!Module1::TextToNumber(Text1->Text()));
-    Text2->setFaulty(!Module1::TextToNumber(Text2->Text()));
-  }
+  MarkUnreadableFields(dewPoint.faults);
 }
 
 void Form1::Transparency_Click() { Form2::Show(); }

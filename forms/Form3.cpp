@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "forms/AdjusterControls.h"
+#include "forms/FieldMarks.h"
 #include "forms/Form1.h"
 #include "forms/Recalculate.h"
 #include "platform/SystemColors.h"
@@ -21,10 +22,11 @@ void FollowSlider(Slider* slider, Label* label, TextBox* field) {
   Recalculate();
 }
 
-void OpenSlider(Slider* slider, Label* label, const QString& field) {
-  const auto opening = Module1::OpenHumiditySlider(field, slider->Value());
+void OpenSlider(Slider* slider, Label* label, Module1::Field field, const QString& text) {
+  const auto opening = Module1::OpenHumiditySlider(field, text, slider->Value());
   if (opening.position) slider->setValue(*opening.position);
   label->setCaption(opening.caption);
+  MarkUnreadableFields(opening.faults);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ Form3::Form3()
 
 void Form3::Form_Load() {
   SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-  OpenSlider(Slider1, Label1, Form1::Get().Text2->Text());
-  OpenSlider(Slider2, Label2, Form1::Get().Text4->Text());
+  OpenSlider(Slider1, Label1, Module1::Field::FirstHumidity, Form1::Get().Text2->Text());
+  OpenSlider(Slider2, Label2, Module1::Field::SecondHumidity, Form1::Get().Text4->Text());
 }
 
 void Form3::Slider1_Scroll() { FollowSlider(Slider1, Label1, Form1::Get().Text2); }

@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "forms/AdjusterControls.h"
+#include "forms/FieldMarks.h"
 #include "forms/Form1.h"
 #include "forms/Recalculate.h"
 #include "platform/SystemColors.h"
@@ -12,11 +13,12 @@ using namespace platform;
 
 namespace {
 
-void OpenSlider(Slider* slider, Label* below, Label* above, TextBox* field) {
-  const auto opening = Module1::OpenTemperatureSlider(Module1::TempScale, field->Text());
+void OpenSlider(Slider* slider, Label* below, Label* above, Module1::Field field, TextBox* box) {
+  const auto opening = Module1::OpenTemperatureSlider(Module1::TempScale, field, box->Text());
   below->setCaption(opening.current);
   above->setCaption(opening.companion);
   if (opening.position) slider->setValue(*opening.position);
+  MarkUnreadableFields(opening.faults);
 }
 
 void FollowSlider(Slider* slider, Label* below, Label* above, TextBox* field) {
@@ -60,8 +62,8 @@ void Form4::Form_Load() {
   Form1& main = Form1::Get();
   if (main.Text1->Text().isEmpty()) main.Text1->setText("0");
   if (main.Text3->Text().isEmpty()) main.Text3->setText("0");
-  OpenSlider(Slider1, Label1, Label3, main.Text1);
-  OpenSlider(Slider2, Label4, Label2, main.Text3);
+  OpenSlider(Slider1, Label1, Label3, Module1::Field::FirstTemperature, main.Text1);
+  OpenSlider(Slider2, Label4, Label2, Module1::Field::SecondTemperature, main.Text3);
 }
 
 void Form4::Slider1_Scroll() { FollowSlider(Slider1, Label1, Label3, Form1::Get().Text1); }

@@ -1,6 +1,7 @@
 #include "forms/Form5.h"
 
 #include "core/Module1.h"
+#include "forms/FieldMarks.h"
 #include "forms/Form1.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -70,10 +71,9 @@ void Form5::ChangeScale(qint16 scale) {
   const qint16 old = Module1::TempScale;
   if (old != scale) {
     const auto change = Module1::ConvertTemperatureFields(old, scale, main.Text1->Text(), main.Text3->Text());
+    MarkUnreadableFields(change.faults);
     if (!change.converted) {
       // Nothing changes: the fields at fault say so, and the old scale stays chosen.
-      main.Text1->setFaulty(change.faults.first);
-      main.Text3->setFaulty(change.faults.second);
       if (OptionButton* option = OptionOf(old)) option->setChecked(true);
       return;
     }

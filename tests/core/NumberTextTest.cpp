@@ -83,11 +83,4 @@ TEST(WholeToText, PlainDigits) {
   EXPECT_EQ(WholeToText(0), "0");
 }
 
-TEST(IsUnreadable, OnlyNonEmptyTextThatIsNotANumber) {
-  EXPECT_FALSE(IsUnreadable(""));
-  EXPECT_FALSE(IsUnreadable("7"));
-  EXPECT_TRUE(IsUnreadable(" "));
-  EXPECT_TRUE(IsUnreadable("abc"));
-}
-
 }  // namespace

@@ -16,7 +16,7 @@ class Recalculation : public testing::TestWithParam<RecalculationCase> {};
 
 TEST_P(Recalculation, HumiditiesOfTheSameAirAtTheSecondTemperature) {
   const auto& c = GetParam();
-  const auto captions = RecalculatedCaptions(c.scale, c.fields);
+  const auto captions = RecalculatedCaptions(c.scale, c.fields).captions;
   ASSERT_EQ(captions.has_value(), c.expected.has_value());
   if (!captions) return;
   EXPECT_EQ(captions->first, c.expected->first);
@@ -49,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RecalculationCase{Celsius, {"-273.15", "50", "-273.15", "95"}, Results("0", "0")}));
 
 TEST(DewPointOfAir, RoundsTheDewPointOfTheFirstHumidity) {
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "64.4", "75"), 56.31);
-  EXPECT_EQ(DewPointOfAir(Celsius, "20", "50"), 9.27);
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "50"), 48.69);
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "-5"), -459.67);
-  EXPECT_EQ(DewPointOfAir(0, "68", "abc"), 0);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "64.4", "75").temperature, 56.31);
+  EXPECT_EQ(DewPointOfAir(Celsius, "20", "50").temperature, 9.27);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "50").temperature, 48.69);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "-5").temperature, -459.67);
+  EXPECT_EQ(DewPointOfAir(0, "68", "abc").temperature, 0);
 }
 
 TEST(DewPointOfAir, NothingWhenAFieldCannotBeRead) {
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "", "50"), std::nullopt);
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", ""), std::nullopt);
-  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "abc"), std::nullopt);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "", "50").temperature, std::nullopt);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "").temperature, std::nullopt);
+  EXPECT_EQ(DewPointOfAir(Fahrenheit, "68", "abc").temperature, std::nullopt);
 }
 
 }  // namespace

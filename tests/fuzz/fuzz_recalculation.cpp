@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzInput input(data, size);
   const auto scale = input.Take<qint16>();
   const QStringList texts = input.Texts(4);
-  const auto captions = Module1::RecalculatedCaptions(scale, {texts[0], texts[1], texts[2], texts[3]});
+  const auto captions = Module1::RecalculatedCaptions(scale, {texts[0], texts[1], texts[2], texts[3]}).captions;
   FUZZ_CHECK(captions.has_value() == !texts[2].isEmpty());
   if (captions) FUZZ_CHECK(EmptyOrWhole(captions->first) && EmptyOrWhole(captions->second));
   return 0;

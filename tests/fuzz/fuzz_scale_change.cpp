@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QStringList texts = input.Texts(2);
   const auto result = Module1::ConvertTemperatureFields(from, to, texts[0], texts[1]);
   if (!result.converted) {
-    FUZZ_CHECK(result.faults.first || result.faults.second);
-    FUZZ_CHECK(result.faults.first == Module1::IsUnreadable(texts[0]) || result.faults.first);
+    FUZZ_CHECK(result.faults.unreadable);
+    const bool firstUnreadable = !texts[0].isEmpty() && !Module1::TextToNumber(texts[0]);
+    FUZZ_CHECK(!firstUnreadable || result.faults.unreadable.testFlag(Module1::Field::FirstTemperature));
     return 0;
   }
   for (const auto& [before, after] :

@@ -1,5 +1,6 @@
 // Any text, in a decimal-point and a decimal-comma locale: a number read back is finite and survives
-// being written and read again to 15 digits.
+// being written and read again to 15 digits, and a field holding it is at fault exactly when it is not empty
+// and holds no number.
 #include <QLocale>
 #include <cmath>
 
@@ -11,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto language : {QLocale::English, QLocale::German}) {
     QLocale::setDefault(QLocale(language));
     const auto value = Module1::TextToNumber(text);
-    FUZZ_CHECK(Module1::IsUnreadable(text) == (!value && !text.isEmpty()));
+    Module1::FieldReader reader;
+    FUZZ_CHECK(reader.Read(Module1::Field::FirstHumidity, text).number == value);
+    FUZZ_CHECK(bool(reader.faults().unreadable) == (!value && !text.isEmpty()));
     if (!value) continue;
     FUZZ_CHECK(std::isfinite(*value));
     const auto again = Module1::TextToNumber(Module1::NumberToText(*value));

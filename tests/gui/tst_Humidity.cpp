@@ -78,6 +78,7 @@ class HumidityTest : public QObject {
     QTEST(window().Slider1->Value(), "position");
     QTEST(window().Label1->Caption(), "caption");
     QCOMPARE(main().Text2->Text(), humidity);
+    QCOMPARE(main().Text2->isFaulty(), humidity == "damp");
   }
 
   void oneWindowForBothFieldsLoadedOnce() {

@@ -139,8 +139,8 @@ class MainWindowTest : public QObject {
     QTEST(main().Label8->Caption(), "r2");
     QCOMPARE(main().Text1->Text(), t1);
     QCOMPARE(main().Text2->Text(), h1);
-    QCOMPARE(main().Text1->isFaulty(), Module1::IsUnreadable(t1));
-    QCOMPARE(main().Text2->isFaulty(), Module1::IsUnreadable(h1));
+    QCOMPARE(main().Text1->isFaulty(), !t1.isEmpty() && !Module1::TextToNumber(t1));
+    QCOMPARE(main().Text2->isFaulty(), !h1.isEmpty() && !Module1::TextToNumber(h1));
   }
 
   void anEmptySecondTemperatureKeepsTheResults() {

@@ -163,8 +163,10 @@ class NastyInputsTest : public QObject {
     QVERIFY(EmptyOrWhole(main().Label1->Caption()));
     QVERIFY(EmptyOrWhole(main().Label8->Caption()));
     if (Recalculates(command)) {
-      const auto expected = Module1::RecalculatedCaptions(
-          Module1::TempScale, {main().Text1->Text(), main().Text2->Text(), main().Text3->Text(), main().Text4->Text()});
+      const auto expected =
+          Module1::RecalculatedCaptions(Module1::TempScale, {main().Text1->Text(), main().Text2->Text(),
+                                                             main().Text3->Text(), main().Text4->Text()})
+              .captions;
       if (expected) QCOMPARE(main().Label1->Caption(), expected->first);
     } else {
       QCOMPARE(main().Label1->Caption(), before);
