@@ -49,6 +49,15 @@ void PressOn(platform::Slider* slider, Qt::Key key, int times) {
   for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
 }
 
+Form1& GuiTest::main() { return Form1::Get(); }
+
+void GuiTest::init() { StartProgram(); }
+
+void GuiTest::cleanup() {
+  CloseEveryWindow();
+  QCOMPARE(LeftoverWindows(), QStringList());
+}
+
 int RunGuiTest(int argc, char** argv, QObject* test) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

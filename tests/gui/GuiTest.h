@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Form1;
 class QMenuBar;
 namespace platform {
 class MenuItem;
@@ -27,6 +28,19 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
 
 // Presses a key on a slider, as the user does with the slider focused.
 void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);
+
+// The fixture of every window test: each test function starts the program as its entry point does, and
+// ends with every window closed through its close box and none left over.
+class GuiTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  static Form1& main();
+
+ protected slots:
+  virtual void init();
+  virtual void cleanup();
+};
 
 // Runs a QtTest class headless with a fixed English locale.
 int RunGuiTest(int argc, char** argv, QObject* test);

@@ -20,24 +20,18 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened << url; }
 };
 
-class AboutTest : public QObject {
+class AboutTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   frmAbout& box() { return frmAbout::Get(); }
 
  private slots:
-  void init() {
-    StartProgram();
+  void init() override {
+    GuiTest::init();
     ClickOnMenuBar(main().menuBar(), main().About);
     QVERIFY(frmAbout::IsLoaded());
     QVERIFY(QTest::qWaitForWindowActive(&box()));
   }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
-
   void showsTitleAndVersion() {
     QCOMPARE(box().windowTitle(), QString("About Tervane"));
     QCOMPARE(box().lblTitle->Caption(), QString("Tervane"));

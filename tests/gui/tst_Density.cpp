@@ -8,10 +8,9 @@
 
 using namespace platform;
 
-class DensityTest : public QObject {
+class DensityTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   Form2& window() { return Form2::Get(); }
   std::optional<int> opacity() {
     const auto alpha = GetLayeredWindowAttributes(main().hWnd());
@@ -19,11 +18,6 @@ class DensityTest : public QObject {
   }
 
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void opensAtTheRightEndLeavingTheOpacity() {
     main().Transparency->trigger();

@@ -6,18 +6,12 @@
 
 using namespace platform;
 
-class HumidityTest : public QObject {
+class HumidityTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   Form3& window() { return Form3::Get(); }
 
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void opensFromTheDefaults() {
     QTest::mouseDClick(main().Text2, Qt::LeftButton);

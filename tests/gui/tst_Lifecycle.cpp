@@ -29,17 +29,10 @@ long ResidentKiB() {
 }
 }  // namespace
 
-class LifecycleTest : public QObject {
+class LifecycleTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
-
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void everyWindowOpensAndClosesWithoutLeftovers() {
     long settled = 0;

@@ -16,17 +16,10 @@
 
 using namespace platform;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
-
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void startsWithTheDefaultsInFahrenheit() {
     QVERIFY(main().isVisible());

@@ -46,10 +46,9 @@ bool EmptyOrWhole(const QString& caption) {
 // Every text a person may type or paste, in every field, through every command that reads it: the
 // program lives, keeps what was typed unless the command writes that field, shows no wrong result, and
 // its fields, unit labels and scale agree.
-class NastyInputsTest : public QObject {
+class NastyInputsTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   TextBox* field(int index) { return QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[index]; }
 
   void paste(TextBox* box, const QString& text) {
@@ -110,9 +109,10 @@ class NastyInputsTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
+  // Each row starts the program itself, once its locale is set.
+  void init() override {}
+  void cleanup() override {
+    GuiTest::cleanup();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
 

@@ -7,10 +7,9 @@
 
 using namespace platform;
 
-class SettingsTest : public QObject {
+class SettingsTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   Form5& settings() { return Form5::Get(); }
   OptionButton* option(int scale) {
     return QList<OptionButton*>{settings().Option1, settings().Option2, settings().Option3,
@@ -18,11 +17,6 @@ class SettingsTest : public QObject {
   }
 
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void opensOnTheCurrentScaleAndRelabelsTheUnits() {
     main().Settings->trigger();

@@ -8,10 +8,9 @@
 
 using namespace platform;
 
-class TemperatureTest : public QObject {
+class TemperatureTest : public GuiTest {
   Q_OBJECT
 
-  Form1& main() { return Form1::Get(); }
   Form4& window() { return Form4::Get(); }
 
   // Brings the slider next to a position silently, then makes the last step as the user does.
@@ -23,11 +22,6 @@ class TemperatureTest : public QObject {
   }
 
  private slots:
-  void init() { StartProgram(); }
-  void cleanup() {
-    CloseEveryWindow();
-    QCOMPARE(LeftoverWindows(), QStringList());
-  }
 
   void opensFromTheDefaults() {
     QTest::mouseDClick(main().Text1, Qt::LeftButton);
