@@ -18,7 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr unsigned kTopmostAndShown = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 const QColor kWhite(255, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 
@@ -124,7 +123,7 @@ void Form1::CreateMenu() {
 }
 
 void Form1::Form_Load() {
-  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostAndShown);
+  MakeTopmost();
   Text1->setText(Module1::NumberToText(64.4));
   Text3->setText(Module1::NumberToText(71.6));
   Text2->setText(Module1::WholeToText(75));
@@ -134,7 +133,7 @@ void Form1::Form_Load() {
   Recalculate();
 }
 
-void Form1::Form_LostFocus() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostAndShown); }
+void Form1::Form_LostFocus() { MakeTopmost(); }
 
 void Form1::Command1_Click() { Recalculate(); }
 

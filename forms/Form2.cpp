@@ -22,7 +22,7 @@ Form2::Form2()
   connect(Slider1, &Slider::LostFocus, this, &Form2::Slider1_LostFocus);
 }
 
-void Form2::Form_Load() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW); }
+void Form2::Form_Load() { MakeTopmost(); }
 
 void Form2::Slider1_Scroll() {
   const qint32 p = Slider1->Value();

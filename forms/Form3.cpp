@@ -7,7 +7,6 @@
 #include "forms/Recalculate.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "platform/WindowServices.h"
 
 using namespace platform;
 
@@ -55,7 +54,7 @@ Form3::Form3()
 }
 
 void Form3::Form_Load() {
-  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  MakeTopmost();
   OpenSlider(Slider1, Label1, Module1::Field::FirstHumidity, Form1::Get().Text2->Text());
   OpenSlider(Slider2, Label2, Module1::Field::SecondHumidity, Form1::Get().Text4->Text());
 }

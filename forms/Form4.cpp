@@ -7,7 +7,6 @@
 #include "forms/Recalculate.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "platform/WindowServices.h"
 
 using namespace platform;
 
@@ -58,7 +57,7 @@ Form4::Form4()
 }
 
 void Form4::Form_Load() {
-  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  MakeTopmost();
   Form1& main = Form1::Get();
   if (main.Text1->Text().isEmpty()) main.Text1->setText("0");
   if (main.Text3->Text().isEmpty()) main.Text3->setText("0");

@@ -5,7 +5,6 @@
 #include "forms/Form1.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "platform/WindowServices.h"
 
 using namespace platform;
 
@@ -62,7 +61,7 @@ OptionButton* Form5::OptionOf(qint16 scale) const {
 
 void Form5::Form_Load() {
   if (OptionButton* option = OptionOf(Module1::SetTempUnit())) option->setValue(true);
-  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  MakeTopmost();
 }
 
 void Form5::ChangeScale(qint16 scale) {

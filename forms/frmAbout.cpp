@@ -42,7 +42,7 @@ frmAbout::frmAbout()
 }
 
 void frmAbout::Form_Load() {
-  SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  MakeTopmost();
   setWindowTitle(tr("About ") + AppInfo::Title());
   lblVersion->setCaption(tr("Version ") + QString::number(AppInfo::Major()) + "." + QString::number(AppInfo::Minor()) +
                          "." + QString::number(AppInfo::Revision()));

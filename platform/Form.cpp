@@ -11,6 +11,7 @@
 
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "platform/WindowServices.h"
 
 namespace platform {
 
@@ -80,6 +81,8 @@ void Form::setDefaultButton(QPushButton* button) {
 void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
 void Form::Unload() { close(); }
+
+void Form::MakeTopmost() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW); }
 
 void Form::closeEvent(QCloseEvent* event) {
   Form_Unload();

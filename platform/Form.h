@@ -43,6 +43,9 @@ class Form : public QWidget {
   void Unload();
 
  protected:
+  // Places the window above every window that is not top-most, unmoved and unresized, and shows it.
+  void MakeTopmost();
+
   virtual void Form_Load() {}
   virtual void Form_Unload() {}
   virtual void Form_LostFocus() {}
