@@ -51,10 +51,10 @@ Form5::Form5()
 
 OptionButton* Form5::OptionOf(qint16 scale) const {
   switch (scale) {
-    case 1: return Option1;
-    case 2: return Option2;
-    case 3: return Option3;
-    case 4: return Option4;
+    case Module1::Celsius: return Option1;
+    case Module1::Fahrenheit: return Option2;
+    case Module1::Kelvin: return Option3;
+    case Module1::Rankine: return Option4;
     default: return nullptr;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPushButton>
 
+#include "core/Temperature.h"
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
@@ -26,10 +27,10 @@ class Form5 : public platform::Form, public platform::SingleInstance<Form5> {
   friend class platform::SingleInstance<Form5>;
   Form5();
 
-  void Option1_Click() { ChangeScale(1); }
-  void Option2_Click() { ChangeScale(2); }
-  void Option3_Click() { ChangeScale(3); }
-  void Option4_Click() { ChangeScale(4); }
+  void Option1_Click() { ChangeScale(Module1::Celsius); }
+  void Option2_Click() { ChangeScale(Module1::Fahrenheit); }
+  void Option3_Click() { ChangeScale(Module1::Kelvin); }
+  void Option4_Click() { ChangeScale(Module1::Rankine); }
   void Button1_Click();
 
   void ChangeScale(qint16 scale);
