@@ -53,6 +53,11 @@ HumiditySliderOpening OpenHumiditySlider(Field field, const QString& text, int c
   return {Clamped(position, kHumidityBottom), Shown(100 - position) + "%", reader.faults()};
 }
 
+HumiditySliderMove MoveHumiditySlider(int position) {
+  const QString humidity = WholeToText(kHumidityBottom - position);
+  return {humidity, humidity + "%"};
+}
+
 TemperatureSliderOpening OpenTemperatureSlider(qint16 scale, Field field, const QString& text) {
   const ScaleCaptions* captions = CaptionsOf(scale);
   if (!captions) return {0, {}, {}, {}};

@@ -18,6 +18,14 @@ struct HumiditySliderOpening {
 // caption then reads from that place. A field that is not a number shows "?%".
 HumiditySliderOpening OpenHumiditySlider(Field field, const QString& text, int currentPosition);
 
+// What a humidity slider at a position writes back: the humidity 100 - position into its field, and the
+// same with "%" after it into its caption.
+struct HumiditySliderMove {
+  QString field;
+  QString caption;
+};
+HumiditySliderMove MoveHumiditySlider(int position);
+
 struct TemperatureSliderOpening {
   std::optional<int> position;  // 0..400, a quarter degree Celsius a step, 0 is 100 degrees
   QString current;              // the field in its own scale

@@ -12,11 +12,10 @@ using namespace platform;
 
 namespace {
 
-// Moves the field with its slider: the humidity is 100 - position.
 void FollowSlider(Slider* slider, Label* label, TextBox* field) {
-  const int h = 100 - slider->Value();
-  field->setText(Module1::WholeToText(h));
-  slider->setText(Module1::WholeToText(h) + "%");
+  const auto move = Module1::MoveHumiditySlider(slider->Value());
+  field->setText(move.field);
+  slider->setText(move.caption);
   label->setCaption(slider->Text());
   Recalculate();
 }
