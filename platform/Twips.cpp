@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 namespace platform {
@@ -21,12 +22,8 @@ QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-}  // namespace platform
-
-#include <QWidget>
-
-namespace platform {
 void Place(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(TwipsRect(left, top, width, height));
 }
+
 }  // namespace platform
