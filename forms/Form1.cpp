@@ -10,6 +10,7 @@
 #include "forms/Form5.h"
 #include "forms/Recalculate.h"
 #include "forms/frmAbout.h"
+#include "platform/DesignFont.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"

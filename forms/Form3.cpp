@@ -5,7 +5,7 @@
 #include "forms/FieldMarks.h"
 #include "forms/Form1.h"
 #include "forms/Recalculate.h"
-#include "platform/SystemColors.h"
+#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
 using namespace platform;

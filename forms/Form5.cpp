@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "forms/FieldMarks.h"
 #include "forms/Form1.h"
+#include "platform/ControlColors.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/AppInfo.h"
+#include "platform/DesignFont.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"

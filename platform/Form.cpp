@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/SystemColors.h"
+#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Frame.h"
 
-#include "platform/SystemColors.h"
+#include "platform/ControlColors.h"
 
 namespace platform {
 

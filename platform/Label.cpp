@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "platform/SystemColors.h"
+#include "platform/ControlColors.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 
-#include "platform/SystemColors.h"
+#include "platform/ControlColors.h"
 
 namespace platform {
 

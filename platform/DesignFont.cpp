@@ -1,0 +1,13 @@
+#include "platform/DesignFont.h"
+
+namespace platform {
+
+QFont DesignFont(const QString& family, double points, bool bold, bool underline) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+}  // namespace platform
