@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Module1.h"
-#include "tests/core/DewPointReference.h"
+#include "tests/reference/DewPointReference.h"
 
 using namespace Module1;
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "DewPointReference.h"
 #include "core/Module1.h"
+#include "tests/reference/DewPointReference.h"
 
 using namespace Module1;
 

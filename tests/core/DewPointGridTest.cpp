@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
-#include "DewPointReference.h"
 #include "core/DewPointGrid.h"
 #include "core/Module1.h"
+#include "tests/reference/DewPointReference.h"
 
 using namespace Module1;
 

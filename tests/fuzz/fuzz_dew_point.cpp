@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 #include "core/Module1.h"
-#include "tests/core/DewPointReference.h"
+#include "tests/reference/DewPointReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
