@@ -22,7 +22,8 @@ std::optional<double> TextToNumber(const QString& text) {
 
 QString NumberToText(double x) {
   if (x == 0) x = 0;  // no "-0"
-  return FieldLocale().toString(x, 'G', 15);
+  // Full locale formatting writes native digits, bidi marks and U+2212, some of which it cannot read back.
+  return QLocale::c().toString(x, 'G', 15).replace(u'.', QLocale().decimalPoint());
 }
 
 QString WholeToText(qint64 n) { return QString::number(n); }

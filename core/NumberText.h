@@ -9,7 +9,9 @@ namespace Module1 {
 // a number, and numbers beyond the double range.
 std::optional<double> TextToNumber(const QString& text);
 
-// A double rounded to 15 significant digits in the user's locale: 18, -17.78, 1E+15.
+// A double rounded to 15 significant digits: 18, -17.78, 1E+15. Only the decimal separator comes from the
+// user's locale; the digits are Latin and the minus sign is ASCII in every locale, so that the text reads
+// back as the same number.
 QString NumberToText(double x);
 
 // A whole number as plain decimal digits with a leading minus sign when negative.

@@ -10,7 +10,7 @@ namespace {
 
 class InLocale {
  public:
-  explicit InLocale(QLocale::Language language) : previous_(QLocale()) { QLocale::setDefault(QLocale(language)); }
+  explicit InLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
   ~InLocale() { QLocale::setDefault(previous_); }
 
  private:
@@ -75,6 +75,24 @@ TEST(NumberToText, FifteenSignificantDigitsWithoutTrailingZeros) {
 TEST(NumberToText, ReadsBackAsTheSameTwoDecimalValue) {
   InLocale locale(QLocale::German);
   for (double value : {291.15, -459.67, 0.01, 539.82, 123456.78}) EXPECT_EQ(TextToNumber(NumberToText(value)), value);
+}
+
+TEST(NumberToText, AsciiMinusAndLatinDigitsWithTheLocalesDecimalSeparator) {
+  const struct {
+    const char* locale;
+    const char16_t* negative;
+    const char16_t* huge;
+  } rows[] = {
+      {"sv_SE", u"-17,78", u"-2,5E+20"}, {"fi_FI", u"-17,78", u"-2,5E+20"}, {"ar_EG", u"-17\u066B78", u"-2\u066B5E+20"},
+      {"de_DE", u"-17,78", u"-2,5E+20"}, {"en_US", u"-17.78", u"-2.5E+20"},
+  };
+  for (const auto& row : rows) {
+    InLocale locale{QLocale(row.locale)};
+    EXPECT_EQ(NumberToText(-17.78), QString::fromUtf16(row.negative)) << row.locale;
+    EXPECT_EQ(NumberToText(-2.5e20), QString::fromUtf16(row.huge)) << row.locale;
+    EXPECT_EQ(TextToNumber(NumberToText(-17.78)), -17.78) << row.locale;
+    EXPECT_EQ(TextToNumber(NumberToText(-2.5e20)), -2.5e20) << row.locale;
+  }
 }
 
 TEST(WholeToText, PlainDigits) {
