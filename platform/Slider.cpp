@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -19,13 +20,23 @@ Slider::Slider(QWidget* parent, const SliderDesign& design) : QSlider(design.ori
   }
   setValue(design.value);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QAbstractSlider::actionTriggered, this, [this] {
-    emit Scroll();
-    if (isSliderDown()) showDragTip();
-  });
   connect(this, &QAbstractSlider::sliderReleased, this, [this] {
     if (dragTip_) dragTip_->hide();
   });
+}
+
+void Slider::setValue(int position) {
+  const QScopedValueRollback<bool> byProgram(settingPosition_, true);
+  QSlider::setValue(position);
+}
+
+// Every change of position that the program did not make is the user's: a drag step, a click on the
+// track, a key, the wheel, or a screen reader setting the value. A key at an end moves nothing: no Scroll.
+void Slider::sliderChange(SliderChange change) {
+  QSlider::sliderChange(change);
+  if (change != SliderValueChange || settingPosition_) return;
+  emit Scroll();
+  if (isSliderDown()) showDragTip();
 }
 
 void Slider::setText(const QString& text) {

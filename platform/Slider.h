@@ -15,8 +15,9 @@ struct SliderDesign {
 };
 
 // A slider without ticks. Scroll comes once for each movement the user makes (a drag step, a click on
-// the track, an arrow or page key) and never for a position the program sets. While the thumb is
-// dragged a drag tip shows Text beside it: below a horizontal slider, left of a vertical one.
+// the track, an arrow or page key, the wheel, a screen reader's new value), only when the position
+// moves, and never for a position the program sets. While the thumb is dragged a drag tip shows Text
+// beside it: below a horizontal slider, left of a vertical one.
 class Slider : public QSlider {
   Q_OBJECT
 
@@ -26,7 +27,7 @@ class Slider : public QSlider {
   // The position, already moved when Scroll runs.
   int Value() const { return sliderPosition(); }
   // Sets the position without raising Scroll.
-  void setValue(int position) { QSlider::setValue(position); }
+  void setValue(int position);
 
   QString Text() const { return text_; }
   void setText(const QString& text);
@@ -38,6 +39,7 @@ class Slider : public QSlider {
   void LostFocus();
 
  protected:
+  void sliderChange(SliderChange change) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
@@ -45,6 +47,7 @@ class Slider : public QSlider {
 
   QString text_;
   QLabel* dragTip_ = nullptr;
+  bool settingPosition_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,119 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "GuiTest.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "platform/WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+enum Input { Left, Right, Up, Down, PageUp, PageDown, Home, End, WheelUp, WheelDown, InputCount };
+const char* const kInputNames[] = {"Left",     "Right", "Up",  "Down",     "PageUp",
+                                   "PageDown", "Home",  "End", "wheel up", "wheel down"};
+const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+
+enum Which { Density, FirstHumidity, SecondHumidity, FirstTemperature, SecondTemperature, WhichCount };
+const char* const kSliderNames[] = {"Density", "Humidity 1", "Humidity 2", "Temperature 1", "Temperature 2"};
+
+void Give(Slider* slider, Input input) {
+  if (input < WheelUp) return QTest::keyClick(slider, kKeys[input]);
+  const QPoint at = slider->rect().center();
+  QWheelEvent wheel(at, slider->mapToGlobal(at), {}, QPoint(0, input == WheelUp ? 120 : -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(slider, &wheel);
+}
+
+// What the user sees of the program, but for the slider itself.
+QStringList Snapshot(Form1& main) {
+  const auto alpha = GetLayeredWindowAttributes(main.hWnd());
+  return {main.Text1->Text(),
+          main.Text2->Text(),
+          main.Text3->Text(),
+          main.Text4->Text(),
+          main.Label1->Caption(),
+          main.Label8->Caption(),
+          alpha ? QString::number(*alpha) : "opaque"};
+}
+
+}  // namespace
+
+// Every key and wheel turn at each end of every slider: Scroll comes once when the thumb moves and never
+// when it stays, and nothing is written then.
+class SliderEndsTest : public GuiTest {
+  Q_OBJECT
+
+  Slider* open(int which) {
+    switch (which) {
+      case Density: main().Transparency->trigger(); return Form2::Get().Slider1;
+      case FirstHumidity: QTest::mouseDClick(main().Text2, Qt::LeftButton); return Form3::Get().Slider1;
+      case SecondHumidity: QTest::mouseDClick(main().Text4, Qt::LeftButton); return Form3::Get().Slider2;
+      case FirstTemperature: QTest::mouseDClick(main().Text1, Qt::LeftButton); return Form4::Get().Slider1;
+      case SecondTemperature: QTest::mouseDClick(main().Text3, Qt::LeftButton); return Form4::Get().Slider2;
+    }
+    return nullptr;
+  }
+
+  void check(Slider* slider, int input) {
+    const int before = slider->Value();
+    const QStringList seen = Snapshot(main());
+    QSignalSpy scrolls(slider, &Slider::Scroll);
+    Give(slider, Input(input));
+    const bool moved = slider->Value() != before;
+    QCOMPARE(scrolls.count(), moved ? 1 : 0);
+    if (!moved) QCOMPARE(Snapshot(main()), seen);
+  }
+
+ private slots:
+  void eachInputAtEachEnd_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("atMaximum");
+    QTest::addColumn<int>("input");
+    for (int which = 0; which < WhichCount; ++which)
+      for (bool atMaximum : {false, true})
+        for (int input = 0; input < InputCount; ++input)
+          QTest::addRow("%s at %s, %s", kSliderNames[which], atMaximum ? "maximum" : "minimum", kInputNames[input])
+              << which << atMaximum << input;
+  }
+  void eachInputAtEachEnd() {
+    QFETCH(int, which);
+    QFETCH(bool, atMaximum);
+    QFETCH(int, input);
+    Slider* slider = open(which);
+    slider->setValue(atMaximum ? slider->maximum() : slider->minimum());
+    check(slider, input);
+  }
+
+  // The ends as the windows open onto them: a temperature held at the bottom by the cap, an empty
+  // humidity, the opacity slider at full.
+  void endsAsTheWindowsOpen_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("input");
+    QTest::newRow("14 F, Down") << int(FirstTemperature) << "14" << int(Down);
+    QTest::newRow("14 F, wheel down") << int(FirstTemperature) << "14" << int(WheelDown);
+    QTest::newRow("empty second humidity, End") << int(SecondHumidity) << "" << int(End);
+    QTest::newRow("empty second humidity, PageDown") << int(SecondHumidity) << "" << int(PageDown);
+    QTest::newRow("full opacity, Right") << int(Density) << "" << int(Right);
+    QTest::newRow("full opacity, End") << int(Density) << "" << int(End);
+  }
+  void endsAsTheWindowsOpen() {
+    QFETCH(int, which);
+    QFETCH(QString, field);
+    QFETCH(int, input);
+    if (which == FirstTemperature) main().Text1->setText(field);
+    if (which == SecondHumidity) main().Text4->setText(field);
+    Slider* slider = open(which);
+    QVERIFY(slider->Value() == slider->minimum() || slider->Value() == slider->maximum());
+    check(slider, input);
+  }
+};
+
+GUI_TEST_MAIN(SliderEndsTest)
+#include "tst_SliderEnds.moc"
