@@ -95,6 +95,15 @@ class TemperatureTest : public GuiTest {
     QCOMPARE(main().Label1->Caption(), QString("59"));
   }
 
+  void aFieldItWritesLosesItsMark() {
+    TypeInto(main().Text1, "");
+    ClickOnMenuBar(main().menuBar(), main().DewPoint);
+    QVERIFY(main().Text1->isFaulty());
+    QTest::mouseDClick(main().Text3, Qt::LeftButton);
+    QCOMPARE(main().Text1->Text(), QString("0"));
+    QVERIFY(!main().Text1->isFaulty());
+  }
+
   void fieldsOutsideTheSlidersRangeOpenClamped_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("position");
