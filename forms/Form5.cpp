@@ -74,7 +74,7 @@ void Form5::ChangeScale(qint16 scale) {
     MarkUnreadableFields(change.faults);
     if (!change.converted) {
       // Nothing changes: the fields at fault say so, and the old scale stays chosen.
-      if (OptionButton* option = OptionOf(old)) option->setChecked(true);
+      if (OptionButton* option = OptionOf(old)) option->Restore();
       return;
     }
     main.Text1->setText(change.converted->first);

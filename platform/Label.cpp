@@ -1,15 +1,54 @@
 #include "platform/Label.h"
 
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 #include "platform/ControlColors.h"
 
 namespace platform {
 
+namespace {
+
+// A label as a screen reader sees it: its caption as its name, and a clickable one is a link that can be
+// pressed, which raises Click as a mouse click does.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessible::Role role() const override {
+    return label()->RaisesClick() ? QAccessible::Link : QAccessible::StaticText;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->Caption();
+    return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override {
+    return label()->RaisesClick() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && label()->RaisesClick()) emit label()->Click();
+  }
+
+ private:
+  Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleLabel(const QString&, QObject* object) {
+  auto* label = qobject_cast<Label*>(object);
+  return label ? new LabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+  static const bool accessible = (QAccessible::installFactory(AccessibleLabel), true);
+  Q_UNUSED(accessible);
   setFocusPolicy(Qt::NoFocus);
   setTextFormat(Qt::PlainText);
 }
+
+bool Label::RaisesClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
 void Label::setBackColor(const QColor& color) { SetBackColor(this, color); }
 

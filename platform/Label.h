@@ -15,6 +15,9 @@ class Label : public QLabel {
 
   void setBackColor(const QColor& color);
   void setForeColor(const QColor& color);
+  // Whether a click does something; such a label is a link to screen readers, which can press it.
+  bool RaisesClick() const;
+
   // What the label is for, for screen readers; its name stays its caption.
   void setRole(const QString& description) { setAccessibleDescription(description); }
 

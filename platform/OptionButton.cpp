@@ -1,14 +1,33 @@
 #include "platform/OptionButton.h"
 
+#include <QScopedValueRollback>
+
 namespace platform {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-  connect(this, &QRadioButton::clicked, this, &OptionButton::Click);
+  connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+  // A screen reader's toggle checks the option without a click.
+  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    if (checked && !clicking_ && !quiet_) emit Click();
+  });
+}
+
+void OptionButton::nextCheckState() {
+  const QScopedValueRollback<bool> clicking(clicking_, true);
+  QRadioButton::nextCheckState();
 }
 
 void OptionButton::setValue(bool selected) {
-  setChecked(selected);
+  {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    setChecked(selected);
+  }
   if (selected) emit Click();
+}
+
+void OptionButton::Restore() {
+  const QScopedValueRollback<bool> quiet(quiet_, true);
+  setChecked(true);
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// One of an exclusive group of choices. Selecting it from the program raises Click, as a user's click does.
+// One of an exclusive group of choices. Click comes once for each choice, however it is made: a click,
+// a key, a screen reader's toggle, or the program setting Value.
 class OptionButton : public QRadioButton {
   Q_OBJECT
 
@@ -11,10 +12,20 @@ class OptionButton : public QRadioButton {
   OptionButton(const QString& caption, QWidget* parent);
 
   bool Value() const { return isChecked(); }
+  // Selects the option and raises Click, as a user's choice does.
   void setValue(bool selected);
+  // Selects the option again without raising Click, as when a refused choice gives way to the old one.
+  void Restore();
 
  signals:
   void Click();
+
+ protected:
+  void nextCheckState() override;
+
+ private:
+  bool clicking_ = false;  // a click's own change, which clicked() reports
+  bool quiet_ = false;
 };
 
 }  // namespace platform

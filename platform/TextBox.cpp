@@ -17,7 +17,8 @@ TextBox::TextBox(QWidget* parent, const QString& accessibleName, const QString& 
   setTextMargins(0, 0, 0, 0);
   setMaxLength(kMaxLength);
   showFault();
-  connect(this, &QLineEdit::textEdited, this, [this] { setFaulty(false); });
+  // The mark judged the text that was there: any new text, typed, written or set by a screen reader, clears it.
+  connect(this, &QLineEdit::textChanged, this, [this] { setFaulty(false); });
 }
 
 void TextBox::setFaulty(bool faulty) {

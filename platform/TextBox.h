@@ -4,7 +4,7 @@
 namespace platform {
 
 // A flat entry field with a tool tip and a double-click event. It can show that its text is not a
-// number; the mark goes when the user edits the text.
+// number; the mark goes when the text changes.
 class TextBox : public QLineEdit {
   Q_OBJECT
 

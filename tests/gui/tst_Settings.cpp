@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include "GuiTest.h"
@@ -47,7 +48,9 @@ class SettingsTest : public GuiTest {
   void aChoiceConvertsBothTemperatures() {
     QFETCH(int, scale);
     main().Settings->trigger();
+    QSignalSpy clicks(option(scale), &OptionButton::Click);
     QTest::mouseClick(option(scale), Qt::LeftButton, {}, QPoint(6, option(scale)->height() / 2));
+    QCOMPARE(clicks.count(), 1);
     QTEST(main().Text1->Text(), "first");
     QTEST(main().Text3->Text(), "second");
     QTEST(main().Label5->Caption(), "unit");

@@ -1,0 +1,190 @@
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include "GuiTest.h"
+#include "core/Module1.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
+#include "forms/frmAbout.h"
+#include "platform/WindowServices.h"
+
+using namespace platform;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+void DoAction(QObject* object, const QString& action) {
+  QAccessibleInterface* accessible = Accessible(object);
+  QVERIFY(accessible && accessible->actionInterface());
+  QVERIFY2(accessible->actionInterface()->actionNames().contains(action), qPrintable(action));
+  accessible->actionInterface()->doAction(action);
+}
+
+QAccessibleInterface* MenuBarItem(QMenuBar* bar, const QString& name) {
+  QAccessibleInterface* accessible = Accessible(bar);
+  for (int i = 0; i < accessible->childCount(); ++i)
+    if (accessible->child(i)->text(QAccessible::Name) == name) return accessible->child(i);
+  return nullptr;
+}
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+// A screen reader operates every control with the same result as the mouse and keyboard, and every
+// handler runs once for each of its actions.
+class AccessibilityTest : public GuiTest {
+  Q_OBJECT
+
+  OptionButton* option(int scale) {
+    return QList<OptionButton*>{Form5::Get().Option1, Form5::Get().Option2, Form5::Get().Option3,
+                                Form5::Get().Option4}[scale - 1];
+  }
+
+ private slots:
+  void anOptionsToggleConvertsOnce_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("celsius") << 1 << "18" << QStringLiteral(u"\u00B0C");
+    QTest::newRow("kelvin") << 3 << "291.15"
+                            << "K";
+    QTest::newRow("rankine") << 4 << "524.07" << QStringLiteral(u"\u00B0R");
+  }
+  void anOptionsToggleConvertsOnce() {
+    QFETCH(int, scale);
+    main().Settings->trigger();
+    QSignalSpy clicks(option(scale), &OptionButton::Click);
+    DoAction(option(scale), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(option(scale)->isChecked());
+    QCOMPARE(Module1::TempScale, qint16(scale));
+    QTEST(main().Text1->Text(), "first");
+    QTEST(main().Label5->Caption(), "unit");
+    QTEST(main().Label3->Caption(), "unit");
+  }
+
+  void togglingTheChosenOptionChangesNothing() {
+    main().Settings->trigger();
+    QSignalSpy clicks(option(2), &OptionButton::Click);
+    DoAction(option(2), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(option(2)->isChecked());
+    QCOMPARE(main().Text1->Text(), QString("64.4"));
+  }
+
+  void aRefusedToggleKeepsTheOldChoice() {
+    TypeInto(main().Text1, "abc");
+    main().Settings->trigger();
+    const QString unit = main().Label5->Caption();
+    DoAction(option(3), QAccessibleActionInterface::toggleAction());
+    QVERIFY(option(2)->isChecked());
+    QVERIFY(!option(3)->isChecked());
+    QCOMPARE(Module1::TempScale, qint16(Module1::Fahrenheit));
+    QCOMPARE(main().Label5->Caption(), unit);
+    QVERIFY(main().Text1->isFaulty());
+  }
+
+  void aSliderValueSetByAScreenReaderIsAMovement_data() {
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("first humidity") << 0 << 50 << "50"
+                                    << "39";
+    QTest::newRow("second humidity") << 1 << 26 << "74"
+                                     << "59";
+    QTest::newRow("first temperature") << 2 << 312 << "71.6"
+                                       << "75";
+    QTest::newRow("second temperature") << 3 << 328 << "64.4"
+                                        << "75";
+  }
+  void aSliderValueSetByAScreenReaderIsAMovement() {
+    QFETCH(int, slider);
+    QFETCH(int, value);
+    QTest::mouseDClick(main().Text2, Qt::LeftButton);
+    QTest::mouseDClick(main().Text1, Qt::LeftButton);
+    Slider* target =
+        QList<Slider*>{Form3::Get().Slider1, Form3::Get().Slider2, Form4::Get().Slider1, Form4::Get().Slider2}[slider];
+    TextBox* field = QList<TextBox*>{main().Text2, main().Text4, main().Text1, main().Text3}[slider];
+    QSignalSpy scrolls(target, &Slider::Scroll);
+    Accessible(target)->valueInterface()->setCurrentValue(value);
+    QCOMPARE(scrolls.count(), 1);
+    QCOMPARE(target->Value(), value);
+    QTEST(field->Text(), "field");
+    QTEST(main().Label1->Caption(), "result");
+  }
+
+  void theDensitySliderSetsTheOpacity() {
+    main().Transparency->trigger();
+    Accessible(Form2::Get().Slider1)->valueInterface()->setCurrentValue(50);
+    QCOMPARE(GetLayeredWindowAttributes(main().hWnd()), BYTE(127));
+    QCOMPARE(Form2::Get().Slider1->Text(), QString("50%"));
+  }
+
+  void theCreditLineIsALinkThatOpensThePage() {
+    main().About->trigger();
+    QAccessibleInterface* link = Accessible(frmAbout::Get().lblDescription);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), frmAbout::Get().lblDescription->Caption());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    DoAction(frmAbout::Get().lblDescription, QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(kAuthorPage)});
+    QVERIFY(frmAbout::IsLoaded());
+    QVERIFY(Accessible(main().Label1)->actionInterface()->actionNames().isEmpty());
+  }
+
+  void everyButtonCanBePressed() {
+    main().Text2->setText("50");
+    DoAction(main().Command1, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(main().Label1->Caption(), QString("39"));
+    main().Settings->trigger();
+    DoAction(Form5::Get().Button1, QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!Form5::IsLoaded());
+    main().About->trigger();
+    DoAction(frmAbout::Get().cmdOK, QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!frmAbout::IsLoaded());
+  }
+
+  void theMenuCommandsCanBePressed() {
+    QAccessibleInterface* dewPoint = MenuBarItem(main().menuBar(), "DewPoint");
+    QVERIFY(dewPoint);
+    dewPoint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(main().Text3->Text(), QString("56.31"));
+    QCOMPARE(main().Label1->Caption(), QString("100"));
+  }
+
+  void theFieldsAreEditableText() {
+    TypeInto(main().Text2, "x");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QVERIFY(main().Text2->isFaulty());
+    QAccessibleEditableTextInterface* text = Accessible(main().Text2)->editableTextInterface();
+    QVERIFY(text);
+    text->replaceText(0, 1, "50");
+    QCOMPARE(main().Text2->Text(), QString("50"));
+    QVERIFY(!main().Text2->isFaulty());
+    QCOMPARE(Accessible(main().Text2)->text(QAccessible::Name), QString("First humidity"));
+  }
+};
+
+GUI_TEST_MAIN(AccessibilityTest)
+#include "tst_Accessibility.moc"
