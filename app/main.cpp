@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "platform/AppInfo.h"
+#include "platform/DisplayPlatform.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::CommandLine commandLine(argc, argv);
+  QApplication app(commandLine.argc(), commandLine.argv());
   QApplication::setApplicationName(platform::AppInfo::Title());
   Main();
   return QApplication::exec();

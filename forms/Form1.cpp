@@ -11,6 +11,7 @@
 #include "forms/Recalculate.h"
 #include "forms/frmAbout.h"
 #include "platform/DesignFont.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
@@ -115,12 +116,25 @@ void Form1::CreateMenu() {
   About = new MenuItem(tr("About"), this);
   View->addActions({mnuTopmost, Transparency, Settings});
   menuBar()->addActions({DewPoint, About});
+  ShowWhatTheDesktopCannotDo();
 
   connect(mnuTopmost, &MenuItem::Click, this, &Form1::mnuTopmost_Click);
   connect(Transparency, &MenuItem::Click, this, &Form1::Transparency_Click);
   connect(Settings, &MenuItem::Click, this, &Form1::Settings_Click);
   connect(DewPoint, &MenuItem::Click, this, &Form1::DewPoint_Click);
   connect(About, &MenuItem::Click, this, &Form1::About_Click);
+}
+
+// Where the window system cannot do what a command asks, the command says so instead of pretending.
+void Form1::ShowWhatTheDesktopCannotDo() {
+  const WindowSystemAbilities abilities = CurrentAbilities();
+  if (!abilities.keepOnTop) {
+    mnuTopmost->setChecked(false);
+    mnuTopmost->setUnavailable(tr("This desktop does not let a program keep its window above the others"));
+  }
+  if (!abilities.setOpacity)
+    Transparency->setUnavailable(tr("This desktop does not let a program change the opacity of its window"));
+  View->setToolTipsVisible(true);
 }
 
 void Form1::Form_Load() {

@@ -46,6 +46,7 @@ class Form1 : public platform::Form, public platform::SingleInstance<Form1> {
   Form1();
   void CreateControls();
   void CreateMenu();
+  void ShowWhatTheDesktopCannotDo();
 
   void Command1_Click();
   void mnuTopmost_Click();

@@ -14,6 +14,12 @@ MenuItem::MenuItem(const QString& caption, QObject* parent) : QAction(caption, p
   });
 }
 
+void MenuItem::setUnavailable(const QString& why) {
+  setEnabled(false);
+  setToolTip(why);
+  setStatusTip(why);
+}
+
 void MenuItem::setChecked(bool checked) {
   setCheckable(true);
   QAction::setChecked(checked);

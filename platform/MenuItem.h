@@ -13,6 +13,9 @@ class MenuItem : public QAction {
   bool Checked() const { return isChecked(); }
   void setChecked(bool checked);
 
+  // Greys the command out and tells why, in its tool tip and status tip.
+  void setUnavailable(const QString& why);
+
  signals:
   void Click();
 };

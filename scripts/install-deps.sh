@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth jwm xdotool wmctrl x11-utils imagemagick
+  weston xwayland qt6-wayland dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-liberation fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev file
   ${TERVANE_EXTRA_PACKAGES:-}

@@ -1,0 +1,19 @@
+#!/bin/bash
+# Runs Tervane on Xvfb with its accessibility bridge on, and a screen reader's script against it over a
+# private session bus with the AT-SPI registry.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${TERVANE_ATSPI_BUS:-}" ]; then
+  TERVANE_ATSPI_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -vE "^dbus-daemon|fd limit|SpiRegistry" >&2)
+fi
+source "$here/../../scripts/xvfb-session.sh"
+start_xvfb_session
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+"$program" &
+pid=$!
+status=0
+/usr/bin/python3 "$here/screen_reader.py" || status=$?
+kill $pid
+exit $status

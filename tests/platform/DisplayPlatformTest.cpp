@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/DisplayPlatform.h"
+
+using namespace platform;
+
+namespace {
+
+struct PlatformCase {
+  const char* name;
+  QStringList environment;  // NAME=value
+  QStringList arguments;
+  const char* expected;
+};
+
+QProcessEnvironment Environment(const QStringList& variables) {
+  QProcessEnvironment environment;
+  for (const QString& variable : variables) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  return environment;
+}
+
+class Preferred : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(Preferred, HonoursTheUsersChoiceAndPrefersAnXDisplay) {
+  const auto& c = GetParam();
+  EXPECT_EQ(PreferredPlatform(Environment(c.environment), c.arguments), QByteArray(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, Preferred,
+    testing::Values(PlatformCase{"X11 session", {"DISPLAY=:0"}, {"tervane"}, "xcb"},
+                    PlatformCase{
+                        "Wayland with XWayland", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"}, {"tervane"}, "xcb"},
+                    PlatformCase{"Wayland alone", {"WAYLAND_DISPLAY=wayland-0"}, {"tervane"}, ""},
+                    PlatformCase{"no display", {}, {"tervane"}, ""},
+                    PlatformCase{"chosen by variable", {"QT_QPA_PLATFORM=wayland", "DISPLAY=:1"}, {"tervane"}, ""},
+                    PlatformCase{"chosen on the command line", {"DISPLAY=:1"}, {"tervane", "-platform", "wayland"}, ""},
+                    PlatformCase{"an empty choice is none", {"QT_QPA_PLATFORM=", "DISPLAY=:1"}, {"tervane"}, "xcb"}));
+
+TEST(CommandLine, AddsThePlatformAfterTheProgramName) {
+  char program[] = "tervane";
+  char* argv[] = {program, nullptr};
+  qputenv("DISPLAY", ":7");
+  qunsetenv("QT_QPA_PLATFORM");
+  CommandLine commandLine(1, argv);
+  ASSERT_EQ(commandLine.argc(), 3);
+  EXPECT_STREQ(commandLine.argv()[0], "tervane");
+  EXPECT_STREQ(commandLine.argv()[1], "-platform");
+  EXPECT_STREQ(commandLine.argv()[2], "xcb");
+  EXPECT_EQ(commandLine.argv()[3], nullptr);
+}
+
+TEST(Abilities, WaylandAloneKeepsNoWindowOnTopAndSetsNoOpacity) {
+  for (const char* name : {"wayland", "wayland-egl"}) {
+    EXPECT_FALSE(AbilitiesOf(name).keepOnTop) << name;
+    EXPECT_FALSE(AbilitiesOf(name).setOpacity) << name;
+  }
+  for (const char* name : {"xcb", "windows", "offscreen"}) {
+    EXPECT_TRUE(AbilitiesOf(name).keepOnTop) << name;
+    EXPECT_TRUE(AbilitiesOf(name).setOpacity) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Starts Tervane as its entry point does and tells which platform it runs on and what its View menu offers.
+#include <QApplication>
+#include <QTextStream>
+
+#include "app/Main.h"
+#include "forms/Form1.h"
+#include "platform/DisplayPlatform.h"
+
+int main(int argc, char** argv) {
+  platform::CommandLine commandLine(argc, argv);
+  QApplication app(commandLine.argc(), commandLine.argv());
+  Main();
+  Form1& main = Form1::Get();
+  QTextStream out(stdout);
+  out << "platform: " << QGuiApplication::platformName() << "\n";
+  for (const platform::MenuItem* item : {main.mnuTopmost, main.Transparency, main.Settings}) {
+    out << item->text() << ": " << (item->isEnabled() ? "enabled" : "disabled");
+    if (item->isChecked()) out << ", checked";
+    if (!item->statusTip().isEmpty()) out << ", " << item->statusTip();
+    out << "\n";
+  }
+  return 0;
+}
