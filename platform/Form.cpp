@@ -10,14 +10,13 @@
 #include <algorithm>
 
 #include "platform/DesignFont.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kGap = 8;
 
 // The client area paints its picture at its natural size from the top-left corner, clipped.
 class ClientArea : public QWidget {
@@ -104,8 +103,8 @@ void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-// A window without a place of its own opens beside the program's main window: on its right where the
-// screen has room, else on its left, top edges level, and below any other window already there.
+// A window without a place of its own opens beside the program's main window where it covers no other
+// window (PlaceWindow tells where).
 Form* Form::PrimaryWindow() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* form = qobject_cast<Form*>(window); form && form->taskbarButton_ && form->isVisible()) return form;
@@ -113,22 +112,16 @@ Form* Form::PrimaryWindow() {
 }
 
 void Form::PlaceBeside(QWidget* anchor) {
-  const QRect screen = anchor->screen()->availableGeometry();
   const QRect anchorFrame = anchor->frameGeometry();
   const QRect anchorClient = anchor->geometry();
-  // This window's frame is unknown until it is shown: the window manager gives it the anchor's.
+  // This window's frame is unknown until the window manager has framed it: it will be like the anchor's.
   const QMargins margins(anchorClient.left() - anchorFrame.left(), anchorClient.top() - anchorFrame.top(),
                          anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
-  QRect frame = QRect(QPoint(), size()).marginsAdded(margins);
-  frame.moveTopLeft(QPoint(anchorFrame.right() + 1 + kGap, anchorFrame.top()));
-  if (frame.right() > screen.right())
-    frame.moveLeft(std::max(screen.left(), anchorFrame.left() - kGap - frame.width()));
-  for (QWidget* other : QApplication::topLevelWidgets()) {
-    if (other == this || other == anchor || !other->isVisible() || !qobject_cast<Form*>(other)) continue;
-    const QRect taken = other->frameGeometry();
-    if (taken.intersects(frame) && taken.bottom() + kGap + frame.height() <= screen.bottom())
-      frame.moveTop(taken.bottom() + 1 + kGap);
-  }
+  QList<QRect> taken;
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible() && qobject_cast<Form*>(other)) taken << other->frameGeometry();
+  const QRect frame =
+      PlaceWindow(size().grownBy(margins), margins.top(), anchorFrame, taken, anchor->screen()->availableGeometry());
   setGeometry(frame.marginsRemoved(margins));
 }
 
