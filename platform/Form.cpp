@@ -12,6 +12,7 @@
 #include "platform/DesignFont.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrame.h"
 #include "platform/WindowServices.h"
 
 namespace platform {
@@ -112,16 +113,16 @@ Form* Form::PrimaryWindow() {
 }
 
 void Form::PlaceBeside(QWidget* anchor) {
-  const QRect anchorFrame = anchor->frameGeometry();
-  const QRect anchorClient = anchor->geometry();
-  // This window's frame is unknown until the window manager has framed it: it will be like the anchor's.
-  const QMargins margins(anchorClient.left() - anchorFrame.left(), anchorClient.top() - anchorFrame.top(),
-                         anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
+  // A window not framed yet, this one included, will be framed like the anchor.
+  const QMargins margins = FrameMargins(anchor).value_or(QMargins());
+  const auto frameOf = [&](const QWidget* window) {
+    return window->geometry().marginsAdded(FrameMargins(window).value_or(margins));
+  };
   QList<QRect> taken;
   for (QWidget* other : QApplication::topLevelWidgets())
-    if (other != this && other->isVisible() && qobject_cast<Form*>(other)) taken << other->frameGeometry();
-  const QRect frame =
-      PlaceWindow(size().grownBy(margins), margins.top(), anchorFrame, taken, anchor->screen()->availableGeometry());
+    if (other != this && other->isVisible() && qobject_cast<Form*>(other)) taken << frameOf(other);
+  const QRect frame = PlaceWindow(size().grownBy(margins), margins.top(), frameOf(anchor), taken,
+                                  anchor->screen()->availableGeometry());
   setGeometry(frame.marginsRemoved(margins));
 }
 

@@ -8,8 +8,19 @@ start_xvfb_session() {
   for _ in $(seq 50); do [ -s "$fd_file" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$fd_file")"
   rm -f "$fd_file"
-  jwm >/dev/null 2>&1 &
-  JWM_PID=$!
-  trap 'kill $JWM_PID $XVFB_PID 2>/dev/null' EXIT
-  sleep 0.5
+  trap 'kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+  # Ready once the window manager announces itself on the root window; one that dies at start is started again.
+  local attempt
+  for attempt in 1 2 3; do
+    jwm >/dev/null 2>&1 &
+    JWM_PID=$!
+    for _ in $(seq 50); do
+      [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+      kill -0 $JWM_PID 2>/dev/null || break
+      sleep 0.1
+    done
+    kill $JWM_PID 2>/dev/null
+  done
+  echo "xvfb-session: the window manager did not start on $DISPLAY" >&2
+  return 1
 }

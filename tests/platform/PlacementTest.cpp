@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/Placement.h"
 
 using namespace platform;

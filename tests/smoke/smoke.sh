@@ -18,7 +18,7 @@ menu=$(( height - 89 ))
 [ "$menu" -ge 15 ] && [ "$menu" -le 40 ] || fail "height $height does not hold the 89-pixel client area below a menu bar"
 # The client area's top-left corner sits at its stored place, (527, 186).
 [ "$x" -eq 527 ] && [ $(( y + menu )) -eq 186 ] || fail "client area at ($x, $(( y + menu ))), expected (527, 186)"
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not in the top-most band"
+[[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not in the top-most band"
 
 wmctrl -c Tervane
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

@@ -62,5 +62,5 @@ pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1) ||
   fail "no Tervane window on the second XWayland"
 sleep 0.3
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not top-most on XWayland"
+[[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not top-most on XWayland"
 echo "wayland: native without an X display, saying what it cannot do; X11 on XWayland, top-most; the user's choice obeyed"

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Builds Qt for 64-bit Windows as static libraries, once, into a cache outside the work tree, and prints
+# its prefix. The cache is keyed on Qt's version and the configure flags, so a change of either builds anew.
+# Needs Debian's Qt (the host tools) and its source package; run as root after install-deps.sh windows.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${TERVANE_CACHE:-/var/cache/tervane}
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+flags=(
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+  -DFEATURE_testlib=ON
+  # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
+)
+key=$( { echo "$version"; printf '%s\n' "${flags[@]}"; cat "$here/mingw-toolchain.cmake"; } | sha256sum | cut -c1-16)
+prefix="$cache/qt-$version-mingw-$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+# An interrupted build of the same key goes on where it stopped.
+work="$cache/build-$key"
+mkdir -p "$work"
+echo "Building Qt $version for Windows into $prefix (once; about half an hour on two cores)" >&2
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+if [ -z "$source_dir" ]; then
+  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
+  source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+fi
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_INSTALL_PREFIX="$prefix" "${flags[@]}" >"$work/configure.log" 2>&1 ||
+  { tail -40 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >/dev/null
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
