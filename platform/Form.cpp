@@ -40,7 +40,7 @@ class ClientArea : public QWidget {
 }  // namespace
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), taskbarButton_(design.taskbarButton) {
-  setWindowFlags((design.taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  setWindowFlags((design.taskbarButton ? MainWindowType() : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   // Tool windows are left out of "quit when the last window closes" unless told otherwise.
   setAttribute(Qt::WA_QuitOnClose);
@@ -96,6 +96,7 @@ void Form::showEvent(QShowEvent* event) {
   // Placed when first shown, once the menu bar above the client area has its height.
   if (!placed_) {
     placed_ = true;
+    if (taskbarButton_) ShowInTaskbar(this);
     if (clientStart_)
       setGeometry(QRect(*clientStart_ - client_->pos(), size()));
     else if (Form* anchor = PrimaryWindow(); anchor && anchor != this)

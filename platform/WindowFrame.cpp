@@ -45,7 +45,8 @@ std::optional<QMargins> ExtentsOnX11(const QWidget* window) {
 std::optional<QMargins> FrameMargins(const QWidget* window) {
   if (!window->isVisible() || !window->windowHandle()) return std::nullopt;
 #ifndef Q_OS_WIN
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) return ExtentsOnX11(window);
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (const auto extents = ExtentsOnX11(window)) return extents;
 #endif
   return NonNull(window->windowHandle()->frameMargins());
 }

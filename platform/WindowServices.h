@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 #include <optional>
+#include <qnamespace.h>
 
 class QWidget;
 
@@ -48,5 +49,10 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* record);
 // Opens a web address with the desktop's handler. Anything but "open" on an http(s) address is refused.
 qintptr ShellExecuteA(HWND parent, const char* operation, const char* file, const char* parameters,
                       const char* directory, int showCommand);
+
+// The main window's kind: on Windows a tool window, for its narrow caption bar, which ShowInTaskbar then
+// gives a taskbar button before it is first shown; elsewhere an ordinary window, which has one anyway.
+Qt::WindowType MainWindowType();
+void ShowInTaskbar(HWND window);
 
 }  // namespace platform

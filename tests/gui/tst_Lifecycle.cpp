@@ -1,7 +1,7 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <unistd.h>
 
 #include "GuiTest.h"
 #include "core/Module1.h"
@@ -17,15 +17,17 @@ using namespace platform;
 
 namespace {
 #ifdef __SANITIZE_ADDRESS__
-constexpr bool kMemoryIsMeasurable = false;  // the sanitizer holds freed memory back on purpose
+constexpr bool kSanitized = true;  // the sanitizer holds freed memory back on purpose
 #else
-constexpr bool kMemoryIsMeasurable = true;
+constexpr bool kSanitized = false;
 #endif
 
-long ResidentKiB() {
-  QFile statm("/proc/self/statm");
-  if (!statm.open(QIODevice::ReadOnly)) return 0;
-  return QString::fromLatin1(statm.readAll()).split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+// The resident memory as Linux tells it; nothing where there is no /proc.
+std::optional<long> ResidentKiB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  const auto match = QRegularExpression(R"(VmRSS:\s+(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+  return match.hasMatch() ? std::optional(match.captured(1).toLong()) : std::nullopt;
 }
 }  // namespace
 
@@ -35,7 +37,7 @@ class LifecycleTest : public GuiTest {
  private slots:
 
   void everyWindowOpensAndClosesWithoutLeftovers() {
-    long settled = 0;
+    std::optional<long> settled;
     for (int round = 0; round < 1000; ++round) {
       if (round == 200) settled = ResidentKiB();
       main().Transparency->trigger();
@@ -50,8 +52,9 @@ class LifecycleTest : public GuiTest {
       QCoreApplication::processEvents();  // as the program's event loop would between commands
       QCOMPARE(LeftoverWindows(), QStringList({"Form1 Tervane"}));
     }
-    const long growth = ResidentKiB() - settled;
-    if (kMemoryIsMeasurable) QVERIFY2(growth < 2048, qPrintable(QString("grew by %1 KiB").arg(growth)));
+    const std::optional<long> now = ResidentKiB();
+    if (!kSanitized && settled && now)
+      QVERIFY2(*now - *settled < 2048, qPrintable(QString("grew by %1 KiB").arg(*now - *settled)));
   }
 
   void secondaryWindowsOpenBesideTheMainWindowWithoutCovering() {

@@ -10,6 +10,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
+#include "platform/WindowFrame.h"
 #include "tests/gui/GuiTest.h"
 
 using namespace platform;
@@ -66,7 +67,7 @@ class PlacementTest : public GuiTest {
   void init() override {
     GuiTest::init();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
-    QTRY_VERIFY(FrameOnScreen(&main()));
+    QTRY_VERIFY(FrameOnScreen(&main()) && FrameMargins(&main()));
   }
 
   void eachOpensClearOfTheOthers_data() {
@@ -82,7 +83,7 @@ class PlacementTest : public GuiTest {
       Form* opened = open(window);
       // Settled: framed, and active, so that no late focus change closes the Density window.
       QVERIFY(QTest::qWaitForWindowExposed(opened));
-      QTRY_VERIFY2(FrameOnScreen(opened), kNames[window]);
+      QTRY_VERIFY2(FrameOnScreen(opened) && FrameMargins(opened), kNames[window]);
       QVERIFY2(QTest::qWaitForWindowActive(opened), kNames[window]);
       const QRect frame = *FrameOnScreen(opened);
       const QRect caption = CaptionOf(frame, opened->geometry());

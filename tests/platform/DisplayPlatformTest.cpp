@@ -6,6 +6,15 @@ using namespace platform;
 
 namespace {
 
+// A Windows program knows one platform, even under Wine, where DISPLAY is set as well.
+#ifdef Q_OS_WIN
+constexpr bool kOneDisplayPlatform = true;
+#else
+constexpr bool kOneDisplayPlatform = false;
+#endif
+
+QByteArray Expected(const char* platform) { return kOneDisplayPlatform ? QByteArray() : QByteArray(platform); }
+
 struct PlatformCase {
   const char* name;
   QStringList environment;  // NAME=value
@@ -23,7 +32,7 @@ class Preferred : public testing::TestWithParam<PlatformCase> {};
 
 TEST_P(Preferred, HonoursTheUsersChoiceAndPrefersAnXDisplay) {
   const auto& c = GetParam();
-  EXPECT_EQ(PreferredPlatform(Environment(c.environment), c.arguments), QByteArray(c.expected)) << c.name;
+  EXPECT_EQ(PreferredPlatform(Environment(c.environment), c.arguments), Expected(c.expected)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,11 +52,11 @@ TEST(CommandLine, AddsThePlatformAfterTheProgramName) {
   qputenv("DISPLAY", ":7");
   qunsetenv("QT_QPA_PLATFORM");
   CommandLine commandLine(1, argv);
-  ASSERT_EQ(commandLine.argc(), 3);
-  EXPECT_STREQ(commandLine.argv()[0], "tervane");
-  EXPECT_STREQ(commandLine.argv()[1], "-platform");
-  EXPECT_STREQ(commandLine.argv()[2], "xcb");
-  EXPECT_EQ(commandLine.argv()[3], nullptr);
+  QStringList arguments;
+  for (int i = 0; i < commandLine.argc(); ++i) arguments << commandLine.argv()[i];
+  const QStringList added = {"-platform", "xcb"};
+  EXPECT_EQ(arguments, QStringList{"tervane"} + (kOneDisplayPlatform ? QStringList{} : added));
+  EXPECT_EQ(commandLine.argv()[commandLine.argc()], nullptr);
 }
 
 TEST(Abilities, WaylandAloneKeepsNoWindowOnTopAndSetsNoOpacity) {

@@ -1,0 +1,25 @@
+# Sourced: the Wine prefix that the Windows build runs in, made once: 64-bit with 32-bit support (the
+# installer is a 32-bit program), no prompts for Mono or Gecko, the designed fonts Arial and Tahoma mapped
+# to those that Linux shows for them, so that both draw the same pictures, and fonts for the offscreen
+# platform of the widget tests, which finds none of its own on Windows.
+export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+WINE=/usr/lib/wine/wine64
+
+ensure_wine_prefix() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    [ -f "$WINEPREFIX/.tervane-ready" ] && exit 0
+    rm -rf "$WINEPREFIX"
+    $WINE wineboot --init >/dev/null 2>&1
+    local font
+    for font in "Arial=Liberation Sans" "Tahoma=DejaVu Sans"; do
+      $WINE reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /d "${font#*=}" /f >/dev/null 2>&1
+    done
+    $WINE reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+    touch "$WINEPREFIX/.tervane-ready"
+  ) 9>"$WINEPREFIX.lock"
+}
