@@ -3,6 +3,7 @@
 
 Run with Debian's interpreter (it has python3-pil): /usr/bin/python3 assets/make_assets.py
 """
+import io
 import math
 import os
 import random
@@ -72,8 +73,17 @@ def drops_picture(size, seed, background, blur, big, small, body, rim, glow):
     return image.convert("RGB").resize(size, Image.LANCZOS)
 
 
-def save_jpeg(image, name):
-    image.save(os.path.join(HERE, name), "JPEG", quality=88, optimize=True)
+def save_photograph(image, name):
+    # A photograph with the look of a JPEG at quality 88. The main window's, which the program shows at
+    # start, is stored losslessly as PNG, which Qt decodes itself: a JPEG would bring in libjpeg then.
+    encoded = io.BytesIO()
+    image.save(encoded, "JPEG", quality=88, optimize=True)
+    if name.endswith(".jpg"):
+        with open(os.path.join(HERE, name), "wb") as f:
+            f.write(encoded.getvalue())
+        return
+    encoded.seek(0)
+    Image.open(encoded).convert("RGB").save(os.path.join(HERE, name), optimize=True)
 
 
 def arrow_bitmap():
@@ -202,11 +212,11 @@ def hand_cursor():
 
 
 def main():
-    save_jpeg(drops_picture((188, 214), 11, ((40, 110, 190), (10, 40, 110)), 1.2, (9, (9, 17)), (40, (2, 5)),
-                            (70, 150, 225), (20, 60, 140), (160, 210, 255)), "water_drops.jpg")
-    save_jpeg(drops_picture((350, 262), 23, ((175, 215, 250), (40, 110, 215)), 1.5, (10, (10, 20)), (60, (2, 6)),
+    save_photograph(drops_picture((188, 214), 11, ((40, 110, 190), (10, 40, 110)), 1.2, (9, (9, 17)), (40, (2, 5)),
+                            (70, 150, 225), (20, 60, 140), (160, 210, 255)), "water_drops.png")
+    save_photograph(drops_picture((350, 262), 23, ((175, 215, 250), (40, 110, 215)), 1.5, (10, (10, 20)), (60, (2, 6)),
                             (120, 185, 245), (40, 100, 190), (235, 245, 255)), "blue_light_droplets.jpg")
-    save_jpeg(drops_picture((500, 375), 37, ((150, 175, 185), (70, 100, 120)), 2.5, (30, (6, 14)), (260, (1.5, 4)),
+    save_photograph(drops_picture((500, 375), 37, ((150, 175, 185), (70, 100, 120)), 2.5, (30, (6, 14)), (260, (1.5, 4)),
                             (170, 200, 210), (60, 85, 100), (230, 240, 245)), "condensation.jpg")
     arrow_bitmap()
     images = {size: icon_image(size) for size in (16, 32, 48, 64, 128, 256)}

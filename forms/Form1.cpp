@@ -51,7 +51,7 @@ Form1::Form1()
             .clientWidth = 2430,
             .clientHeight = 1335,
             .taskbarButton = true,
-            .picture = QStringLiteral(":/water_drops.jpg"),
+            .picture = QStringLiteral(":/water_drops.png"),
             .startTwips = QPoint(7905, 2790)}) {
   QIcon icon;
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/tervane-%1.png").arg(size));

@@ -33,7 +33,7 @@ Form3::Form3()
     : Form({.caption = tr("Relative Humidity"),
             .clientWidth = 2040,
             .clientHeight = 2415,
-            .picture = QStringLiteral(":/water_drops.jpg"),
+            .picture = QStringLiteral(":/water_drops.png"),
             .font = DesignFont("Arial", 8.25, true)}) {
   const QFont captionFont = DesignFont(font().family(), 7.5, true);
   Slider1 = AdjusterSlider(client(), 100, 5, tr("First humidity"));

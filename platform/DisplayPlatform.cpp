@@ -8,23 +8,22 @@ namespace {
 constexpr char kPlatformOption[] = "-platform";
 }  // namespace
 
-QByteArray PreferredPlatform(const QProcessEnvironment& environment, const QStringList& arguments) {
+QByteArray PreferredPlatform(const DisplayEnvironment& environment) {
 #ifdef Q_OS_WIN
   // A Windows program knows one platform, even under Wine, where DISPLAY is set too.
   Q_UNUSED(environment);
-  Q_UNUSED(arguments);
   return {};
 #else
-  if (!environment.value("QT_QPA_PLATFORM").isEmpty() || arguments.contains(kPlatformOption)) return {};
-  if (!environment.value("DISPLAY").isEmpty()) return "xcb";
+  if (!environment.qpaPlatform.isEmpty() || environment.arguments.contains(kPlatformOption)) return {};
+  if (!environment.display.isEmpty()) return "xcb";
   return {};
 #endif
 }
 
 CommandLine::CommandLine(int argc, char** argv) : argv_(argv, argv + argc), argc_(argc) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  platform_ = PreferredPlatform(QProcessEnvironment::systemEnvironment(), arguments);
+  DisplayEnvironment environment{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), {}};
+  for (int i = 0; i < argc; ++i) environment.arguments << argv[i];
+  platform_ = PreferredPlatform(environment);
   if (!platform_.isEmpty()) {
     argv_.insert(argv_.begin() + std::min(argc, 1), {const_cast<char*>(kPlatformOption), platform_.data()});
     argc_ += 2;

@@ -1,16 +1,22 @@
 #pragma once
 #include <QByteArray>
-#include <QProcessEnvironment>
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace platform {
 
+// What the choice of platform depends on.
+struct DisplayEnvironment {
+  QByteArray qpaPlatform;  // QT_QPA_PLATFORM
+  QByteArray display;      // DISPLAY
+  QByteArrayList arguments;
+};
+
 // The Qt platform to ask for: none (Qt's own choice) when the user chose one, by QT_QPA_PLATFORM or
 // -platform; X11 whenever an X display is reachable, as XWayland provides in a Wayland session, because
 // there the window manager honours top-most windows, opacity and placement; otherwise Qt's own choice.
-QByteArray PreferredPlatform(const QProcessEnvironment& environment, const QStringList& arguments);
+QByteArray PreferredPlatform(const DisplayEnvironment& environment);
 
 // The command line to make the application object with: the program's own, with -platform added where
 // PreferredPlatform asks for one. It must outlive the application object.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/DesignFont.h"
+#include "platform/MenuBarStyle.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrame.h"
@@ -65,9 +66,9 @@ Form::Form(const FormDesign& design) : QWidget(nullptr), taskbarButton_(design.t
 QMenuBar* Form::menuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
-    // Narrow windows: tighter items keep every top-level command on the bar.
-    menuBar_->setStyleSheet(
-        QStringLiteral("QMenuBar { spacing: 0px; padding: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+    auto* style = new MenuBarStyle;
+    style->setParent(menuBar_);
+    menuBar_->setStyle(style);
     layout()->setMenuBar(menuBar_);
   }
   return menuBar_;

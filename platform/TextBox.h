@@ -20,12 +20,14 @@ class TextBox : public QLineEdit {
   void DblClick();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void showFault();
 
   QString toolTip_;
+  QPalette normal_;
   bool faulty_ = false;
 };
 

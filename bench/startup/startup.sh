@@ -1,27 +1,24 @@
 #!/bin/bash
-# Start-up to first paint and peak memory of Tervane against a bare Qt window, measured side by side
-# on one Xvfb display: hyperfine alternates the two programs; /usr/bin/time -v reads peak resident memory.
+# Start-up to the first window's map and peak memory of Tervane against two yardsticks, alternated on one
+# Xvfb display without a window manager: a window with the same kinds of controls, and a bare window.
 set -euo pipefail
-tervane=$1
-bare=$2
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-start_xvfb_session
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-results=$(mktemp)
-hyperfine --warmup 5 --runs 40 --style none --export-json "$results" "$tervane" "$bare" >/dev/null
-
-median_rss() {
-  for _ in $(seq 15); do /usr/bin/time -v "$1" 2>&1 >/dev/null | awk '/Maximum resident/{print $6}'; done |
-    sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'
-}
-tervane_rss=$(median_rss "$tervane")
-bare_rss=$(median_rss "$bare")
-python3 - "$results" "$tervane_rss" "$bare_rss" <<'PY'
-import json, sys
-runs = json.load(open(sys.argv[1]))["results"]
-tervane, bare = (r["median"] * 1000 for r in runs)
-t_rss, b_rss = int(sys.argv[2]), int(sys.argv[3])
-print(f"start-up to first paint (median): Tervane {tervane:.1f} ms, bare Qt window {bare:.1f} ms, ratio {tervane / bare:.2f}")
-print(f"peak resident memory (median): Tervane {t_rss} KiB, bare Qt window {b_rss} KiB, ratio {t_rss / b_rss:.2f}")
-PY
-rm -f "$results"
+timer=$1
+tervane=$2
+controls=$3
+bare=$4
+runs=${TERVANE_STARTUP_RUNS:-31}
+fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb; rm -rf "$fd" "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq 50); do [ -s "$fd" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$fd")" DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$(mktemp -d)
+"$timer" 3 "$tervane" "$controls" "$bare" >/dev/null  # warm the caches
+"$timer" "$runs" "$tervane" "$controls" "$bare" | awk -v runs="$runs" '
+  { name[NR] = $1; sub(".*/", "", name[NR]); ms[NR] = $2; kib[NR] = $3; time[NR] = $4; memory[NR] = $5 }
+  END {
+    printf "start-up to map and peak memory, medians of %d alternated rounds:\n", runs
+    for (i = 1; i <= NR; ++i) printf "  %-16s %7.2f ms %8d KiB\n", name[i], ms[i], kib[i]
+    printf "Tervane / controls window, median of the rounds: start-up %.3f, peak memory %.3f\n", time[2], memory[2]
+    printf "Tervane / bare window, median of the rounds:     start-up %.3f, peak memory %.3f\n", time[3], memory[3]
+  }'

@@ -17,34 +17,24 @@ QByteArray Expected(const char* platform) { return kOneDisplayPlatform ? QByteAr
 
 struct PlatformCase {
   const char* name;
-  QStringList environment;  // NAME=value
-  QStringList arguments;
+  DisplayEnvironment environment;
   const char* expected;
 };
-
-QProcessEnvironment Environment(const QStringList& variables) {
-  QProcessEnvironment environment;
-  for (const QString& variable : variables) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-  return environment;
-}
 
 class Preferred : public testing::TestWithParam<PlatformCase> {};
 
 TEST_P(Preferred, HonoursTheUsersChoiceAndPrefersAnXDisplay) {
   const auto& c = GetParam();
-  EXPECT_EQ(PreferredPlatform(Environment(c.environment), c.arguments), Expected(c.expected)) << c.name;
+  EXPECT_EQ(PreferredPlatform(c.environment), Expected(c.expected)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, Preferred,
-    testing::Values(PlatformCase{"X11 session", {"DISPLAY=:0"}, {"tervane"}, "xcb"},
-                    PlatformCase{
-                        "Wayland with XWayland", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"}, {"tervane"}, "xcb"},
-                    PlatformCase{"Wayland alone", {"WAYLAND_DISPLAY=wayland-0"}, {"tervane"}, ""},
-                    PlatformCase{"no display", {}, {"tervane"}, ""},
-                    PlatformCase{"chosen by variable", {"QT_QPA_PLATFORM=wayland", "DISPLAY=:1"}, {"tervane"}, ""},
-                    PlatformCase{"chosen on the command line", {"DISPLAY=:1"}, {"tervane", "-platform", "wayland"}, ""},
-                    PlatformCase{"an empty choice is none", {"QT_QPA_PLATFORM=", "DISPLAY=:1"}, {"tervane"}, "xcb"}));
+    testing::Values(PlatformCase{"X11 session", {"", ":0", {"tervane"}}, "xcb"},
+                    PlatformCase{"Wayland with XWayland", {"", ":1", {"tervane"}}, "xcb"},
+                    PlatformCase{"Wayland alone", {"", "", {"tervane"}}, ""},
+                    PlatformCase{"chosen by variable", {"wayland", ":1", {"tervane"}}, ""},
+                    PlatformCase{"chosen on the command line", {"", ":1", {"tervane", "-platform", "wayland"}}, ""}));
 
 TEST(CommandLine, AddsThePlatformAfterTheProgramName) {
   char program[] = "tervane";
