@@ -3,8 +3,6 @@
 // after it, and the medians of its ratios to the first program within each round. The programs alternate,
 // and the ratios are taken round by round, so that drift of the machine falls on all of them alike.
 // Usage: map_timer RUNS PROGRAM...
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
