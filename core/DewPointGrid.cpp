@@ -58,10 +58,12 @@ std::uint64_t DewPointGrid::size() const {
   return runs_.back().first + runs_.back().length;
 }
 
-double DewPointGrid::at(std::uint64_t k) const {
+double DewPointGrid::at(std::uint64_t k) const { return *PointAt(k); }
+
+std::optional<double> DewPointGrid::PointAt(std::uint64_t k) const {
   // Lay out runs until one holds point k, or the grid ends.
   while (runs_.empty() || runs_.back().first + runs_.back().length <= k)
-    if (!HasRun(runs_.size())) break;
+    if (!HasRun(runs_.size())) return std::nullopt;
   const auto after = std::upper_bound(runs_.begin(), runs_.end(), k,
                                       [](std::uint64_t index, const Run& r) { return index < r.first; });
   const Run& run = *(after - 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Module1 {
@@ -24,6 +25,11 @@ class DewPointGrid {
   template <class Predicate>
   double FirstWhere(Predicate reached) const;
 
+  // The same point, searched outward from the point at index `near`, where "reached" must not hold at
+  // index 0: twice for a guess that is right, and twice the logarithm of its distance more otherwise.
+  template <class Predicate>
+  double FirstWhereNear(std::uint64_t near, Predicate reached) const;
+
  private:
   struct Run {
     std::uint64_t first;  // index of its first point
@@ -36,6 +42,8 @@ class DewPointGrid {
 
   // Lays out runs until there is one at index i or the grid ends; false if it ended before.
   bool HasRun(std::size_t i) const;
+  // The point at index k; nothing beyond the grid's end.
+  std::optional<double> PointAt(std::uint64_t k) const;
 
   double floor_;
   mutable std::vector<Run> runs_;
@@ -74,6 +82,43 @@ double DewPointGrid::FirstWhere(Predicate reached) const {
       first = middle + 1;
   }
   return run.point(first);
+}
+
+template <class Predicate>
+double DewPointGrid::FirstWhereNear(std::uint64_t near, Predicate reached) const {
+  // A bracket (low, high]: the point at low not reached, the one at high reached.
+  std::uint64_t low = 0, high = std::max<std::uint64_t>(near, 1);
+  const std::optional<double> guess = PointAt(high);
+  if (!guess) return FirstWhere(reached);
+  if (reached(*guess)) {
+    for (std::uint64_t stride = 1; high - low > 1; stride *= 2) {
+      const std::uint64_t below = high > stride ? high - stride : 0;
+      if (below == 0 || !reached(*PointAt(below))) {
+        low = below;
+        break;
+      }
+      high = below;
+    }
+  } else {
+    low = high;
+    for (std::uint64_t stride = 1;; stride *= 2) {
+      const std::optional<double> further = PointAt(low + stride);
+      if (!further) return FirstWhere(reached);  // the end is near: the general search finds it
+      if (reached(*further)) {
+        high = low + stride;
+        break;
+      }
+      low += stride;
+    }
+  }
+  while (high - low > 1) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (reached(*PointAt(middle)))
+      high = middle;
+    else
+      low = middle;
+  }
+  return *PointAt(high);
 }
 
 }  // namespace Module1

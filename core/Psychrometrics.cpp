@@ -1,6 +1,7 @@
 #include "core/Psychrometrics.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/DewPointGrid.h"
 #include "core/Temperature.h"
@@ -13,6 +14,7 @@ constexpr double kSteamPointPressure = 1013.25;
 constexpr double kExponentLimit = 308;
 
 double PowerOfTen(double exponent) { return std::pow(10.0, exponent); }
+
 }  // namespace
 
 double Log10(double x) {
@@ -38,13 +40,35 @@ double SatVaporPressure(double t) {
   return PowerOfTen(L);
 }
 
+std::optional<double> ContinuousDewPoint(double e) {
+  constexpr double a = 17.625, b = 243.04, magnusAtZero = 6.1094;
+  if (!(e > 1e-4 && e < 1e4)) return std::nullopt;
+  const double logE = std::log(e);
+  const double g = logE - std::log(magnusAtZero);
+  const double t0 = b * g / (a - g);
+  const auto miss = [logE](double t) {
+    const double s = SatVaporPressure(t);
+    return s > 0 ? std::log(s) - logE : std::nan("");
+  };
+  const double m0 = miss(t0);
+  const double t1 = t0 - m0 * (b + t0) * (b + t0) / (a * b);
+  const double m1 = miss(t1);
+  const double t2 = m1 != m0 ? t1 - m1 * (t1 - t0) / (m1 - m0) : t1;
+  if (!std::isfinite(t2)) return std::nullopt;
+  return t2;
+}
+
 double DewPointCelsius(double x, double e) {
   if (!(e >= 0)) return kAbsoluteZeroCelsius;
   const auto reached = [e](double t) { return SatVaporPressure(t) <= e; };
   if (reached(x) || e == 0) return x;
   // Below the start the saturation pressure first rises to its peak, far above any start a user types,
   // then falls all the way to absolute zero: "reached" is false, then true for good, along the grid.
-  return DewPointGrid(x, kAbsoluteZeroCelsius).FirstWhere(reached);
+  const DewPointGrid grid(x, kAbsoluteZeroCelsius);
+  const std::optional<double> near = ContinuousDewPoint(e);
+  if (!near || !(*near < x) || !(*near > kAbsoluteZeroCelsius)) return grid.FirstWhere(reached);
+  // The grid's points lie 0.001 apart, give or take their rounding.
+  return grid.FirstWhereNear(static_cast<std::uint64_t>(std::ceil((x - *near) / kDewPointStep)), reached);
 }
 
 double DewPointInScale(qint16 scale, double t, double e) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGlobal>
+#include <optional>
 
 namespace Module1 {
 
@@ -22,5 +23,11 @@ double DewPointInScale(qint16 scale, double t, double e);
 // a few dozen evaluations. A negative e has no dew point: the search floor, absolute zero, comes back
 // at once.
 double DewPointCelsius(double x, double e);
+
+// Where the saturation curve falls to e, in Celsius, near enough that the search above asks about a few
+// grid points only: the inverse of a Magnus-type curve, then a Newton step with its slope and a secant
+// step, both on the Goff-Gratch curve itself (two evaluations). Nothing outside the airs that the Magnus
+// form describes, from about -100 to 180 degrees.
+std::optional<double> ContinuousDewPoint(double e);
 
 }  // namespace Module1

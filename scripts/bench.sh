@@ -2,5 +2,5 @@
 # Installs what is missing, builds optimised and runs every benchmark: the core's, then start-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TERVANE_EXTRA_PACKAGES="hyperfine time" bash scripts/install-deps.sh
+bash scripts/install-deps.sh
 cmake --workflow --preset bench

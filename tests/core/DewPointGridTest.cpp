@@ -61,4 +61,25 @@ TEST(DewPointGrid, FindsTheFirstReachedPointInFewQuestions) {
   }
 }
 
+// From a guess at any distance, the search outward finds the same point as the search from the start,
+// with two questions for a right guess and a few more for each doubling of the distance.
+TEST(DewPointGrid, FindsTheSamePointOutwardFromAGuess) {
+  const double start = 20, pressure = SatVaporPressure(20) * 0.5;
+  const auto reached = [&](double t) { return SatVaporPressure(t) <= pressure; };
+  const DewPointGrid grid(start, kAbsoluteZeroCelsius);
+  const double exact = grid.FirstWhere(reached);
+  std::uint64_t index = 0;
+  while (grid.at(index) != exact) ++index;
+  const std::int64_t offs[] = {0, -1, 1, 5, -300, 40000, -std::int64_t(index) + 1};
+  for (const std::int64_t off : offs) {
+    int questions = 0;
+    const double found = grid.FirstWhereNear(index + off, [&](double t) {
+      ++questions;
+      return reached(t);
+    });
+    EXPECT_EQ(found, exact) << off;
+    EXPECT_LE(questions, 2 + 2 * std::ceil(std::log2(std::abs(off) + 1))) << off;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DewPointGrid.h"
 #include "core/Module1.h"
 
 using namespace Module1;
@@ -76,6 +77,21 @@ TEST(DewPointCelsius, EndsForInputsTheGridCannotReach) {
   const double dry = DewPointCelsius(-200, 1e-300);
   EXPECT_LT(dry, -200);
   EXPECT_GT(dry, -273.15);
+}
+
+// The continuous dew point lands within a grid point of the exact one for the airs people meet, so that
+// the search needs two evaluations of the equation for the guess and two or three for the grid.
+TEST(ContinuousDewPoint, WithinAGridPointForOrdinaryAirs) {
+  for (double celsius = -40; celsius <= 60; celsius += 12.5) {
+    for (double humidity : {3.0, 20.0, 50.0, 85.0, 99.0}) {
+      const double e = SatVaporPressure(celsius) * (humidity / 100);
+      const auto near = ContinuousDewPoint(e);
+      ASSERT_TRUE(near) << celsius << " " << humidity;
+      const double exact =
+          DewPointGrid(celsius, kAbsoluteZeroCelsius).FirstWhere([e](double t) { return SatVaporPressure(t) <= e; });
+      EXPECT_NEAR(*near, exact, kDewPointStep) << celsius << " C at " << humidity << " %";
+    }
+  }
 }
 
 }  // namespace
