@@ -32,7 +32,7 @@ void DewPoint(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Search(air.start, e));
 }
 // Arguments: 0 is 20 C at 50 %, 1 is 150 C at 1e-6 %, 2 is a negative humidity.
-BENCHMARK(DewPoint<DewPointCelsius>)->Name("DewPoint/bisection")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DewPoint<DewPointCelsius>)->Name("DewPoint/fast")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DewPoint<DewPointCelsiusByStep>)->Name("DewPoint/stepwise")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The slowest single search over many airs like those of the differential test, reported as a counter;
