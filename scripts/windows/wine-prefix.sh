@@ -23,3 +23,13 @@ ensure_wine_prefix() {
     touch "$WINEPREFIX/.tervane-ready"
   ) 9>"$WINEPREFIX.lock"
 }
+
+# Starts a private X display with a window manager for Wine, readies the prefix, and makes a scratch folder,
+# $work; all go when the calling script exits.
+start_wine_session() {
+  source "$(dirname "${BASH_SOURCE[0]}")/../xvfb-session.sh"
+  start_xvfb_session
+  ensure_wine_prefix
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"; kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+}

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class Form1;
 class QMenuBar;
@@ -40,6 +41,17 @@ class GuiTest : public QObject {
  protected slots:
   virtual void init();
   virtual void cleanup();
+};
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
 };
 
 // Runs a QtTest class headless with a fixed English locale.

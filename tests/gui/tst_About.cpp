@@ -9,17 +9,6 @@
 
 using namespace platform;
 
-// Takes the addresses the desktop would open.
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
-
 class AboutTest : public GuiTest {
   Q_OBJECT
 

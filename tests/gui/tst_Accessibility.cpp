@@ -35,17 +35,6 @@ QAccessibleInterface* MenuBarItem(QMenuBar* bar, const QString& name) {
   return nullptr;
 }
 
-// Takes the addresses the desktop would open.
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
-
 }  // namespace
 
 // A screen reader operates every control with the same result as the mouse and keyboard, and every

@@ -6,12 +6,8 @@ set -euo pipefail
 build=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xvfb-session.sh"
 source "$here/../../scripts/windows/wine-prefix.sh"
-start_xvfb_session
-ensure_wine_prefix
-work=$(mktemp -d)
-trap 'rm -rf "$work"; kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+start_wine_session
 fail() { echo "packages: $*"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null

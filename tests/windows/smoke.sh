@@ -5,12 +5,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xvfb-session.sh"
 source "$here/../../scripts/windows/wine-prefix.sh"
-start_xvfb_session
-ensure_wine_prefix
-work=$(mktemp -d)
-trap 'rm -rf "$work"; kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+start_wine_session
 fail() { echo "windows smoke: $*"; import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" /tmp/tervane-wine-failure.png; exit 1; }
 
 # The shell's "open" of a web address ends in Wine's browser launcher, which runs this stand-in.
