@@ -21,14 +21,19 @@ constexpr char kAlpha[] = "platform.alpha";
 constexpr qintptr kShellSuccess = 42;
 constexpr qintptr kShellFileNotFound = 2;
 
-// The handle for the operating system's own calls: on Windows, where the window is a real one (and not,
-// say, the offscreen platform's). Elsewhere the calls are done with Qt alone.
-std::optional<quintptr> Native(HWND window) {
+// Whether the windows are the operating system's own, on which its calls work: on Windows, but not on,
+// say, the offscreen platform there. Elsewhere the calls are done with Qt alone.
+bool OnNativeWindows() {
 #ifdef Q_OS_WIN
-  if (window && QGuiApplication::platformName() == QLatin1String("windows")) return quintptr(window->winId());
+  return QGuiApplication::platformName() == QLatin1String("windows");
 #else
-  Q_UNUSED(window);
+  return false;
 #endif
+}
+
+// The handle for the operating system's own calls, where there are any.
+std::optional<quintptr> Native(HWND window) {
+  if (window && OnNativeWindows()) return quintptr(window->winId());
   return std::nullopt;
 }
 
@@ -160,7 +165,7 @@ qintptr ShellExecuteA(HWND parent, const char* operation, const char* file, cons
   const QUrl url(QString::fromUtf8(file), QUrl::StrictMode);
   if (!url.isValid() || (url.scheme() != "https" && url.scheme() != "http")) return kShellFileNotFound;
 #ifdef Q_OS_WIN
-  if (Native(parent) || (!parent && QGuiApplication::platformName() == QLatin1String("windows")))
+  if (OnNativeWindows())
     return win32::ShellExecuteA(Native(parent).value_or(0), operation, file, parameters, directory, showCommand);
 #else
   Q_UNUSED(parent);
@@ -180,11 +185,6 @@ void ShowInTaskbar(HWND window) {
 #endif
 }
 
-Qt::WindowType MainWindowType() {
-#ifdef Q_OS_WIN
-  if (QGuiApplication::platformName() == QLatin1String("windows")) return Qt::Tool;
-#endif
-  return Qt::Window;
-}
+Qt::WindowType MainWindowType() { return OnNativeWindows() ? Qt::Tool : Qt::Window; }
 
 }  // namespace platform
