@@ -8,12 +8,12 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
   connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
   // A screen reader's toggle checks the option without a click.
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked && !clicking_ && !quiet_) emit Click();
+    if (checked && !quiet_) emit Click();
   });
 }
 
 void OptionButton::nextCheckState() {
-  const QScopedValueRollback<bool> clicking(clicking_, true);
+  const QScopedValueRollback<bool> quiet(quiet_, true);
   QRadioButton::nextCheckState();
 }
 

@@ -24,7 +24,7 @@ class OptionButton : public QRadioButton {
   void nextCheckState() override;
 
  private:
-  bool clicking_ = false;  // a click's own change, which clicked() reports
+  // A change of state whose Click is raised elsewhere (by clicked() or by setValue) or not at all.
   bool quiet_ = false;
 };
 
