@@ -14,6 +14,15 @@ QRect CaptionOf(const QRect& frame, int captionHeight) {
   return QRect(frame.topLeft(), QSize(frame.width(), captionHeight));
 }
 
+// The candidates, each once, from the most to the least preferred by their rank.
+template <class Rank>
+QList<int> Ranked(QList<int> candidates, const Rank& rank) {
+  std::sort(candidates.begin(), candidates.end(),
+            [&](int a, int b) { return std::pair(rank(a), a) < std::pair(rank(b), b); });
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  return candidates;
+}
+
 // Candidate left edges: right of the anchor from near to far, then left of it from near to far, then over
 // it. A cascade also tries the other windows' own edges.
 QList<int> Columns(int width, const QRect& anchor, const QList<QRect>& taken, const QRect& screen, bool cascade) {
@@ -29,9 +38,7 @@ QList<int> Columns(int width, const QRect& anchor, const QList<QRect>& taken, co
     if (x <= left) return std::pair(1, left - x);
     return std::pair(2, std::abs(x - anchor.left()));
   };
-  std::sort(columns.begin(), columns.end(), [&](int a, int b) { return rank(a) < rank(b); });
-  columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-  return columns;
+  return Ranked(columns, rank);
 }
 
 // Candidate top edges: level with the anchor, then lower from near to far, then higher. A cascade also
@@ -44,9 +51,7 @@ QList<int> Rows(int captionHeight, const QRect& anchor, const QList<QRect>& take
   }
   for (int y = screen.top(); y < screen.bottom(); y += kStep) rows << y;
   const auto rank = [&](int y) { return y >= anchor.top() ? y - anchor.top() : anchor.top() - y + screen.height(); };
-  std::sort(rows.begin(), rows.end(), [&](int a, int b) { return rank(a) < rank(b); });
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  return rows;
+  return Ranked(rows, rank);
 }
 
 }  // namespace
