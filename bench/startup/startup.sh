@@ -7,12 +7,10 @@ tervane=$2
 controls=$3
 bare=$4
 runs=${TERVANE_STARTUP_RUNS:-31}
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$fd" "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do [ -s "$fd" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$fd")" DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+start_xvfb
+export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'kill $XVFB_PID; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$timer" 3 "$tervane" "$controls" "$bare" >/dev/null  # warm the caches
 "$timer" "$runs" "$tervane" "$controls" "$bare" | awk -v runs="$runs" '
   { name[NR] = $1; sub(".*/", "", name[NR]); ms[NR] = $2; kib[NR] = $3; time[NR] = $4; memory[NR] = $5 }

@@ -1,7 +1,7 @@
-# Sourced: the Wine prefix that the Windows build runs in, made once: 64-bit with 32-bit support (the
-# installer is a 32-bit program), no prompts for Mono or Gecko, the designed fonts Arial and Tahoma mapped
-# to those that Linux shows for them, so that both draw the same pictures, and fonts for the offscreen
-# platform of the widget tests, which finds none of its own on Windows.
+# Sourced: the Wine prefix that the Windows build runs in, made once: 64-bit, no prompts for Mono or
+# Gecko, the designed fonts Arial and Tahoma mapped to those that Linux shows for them, so that both draw
+# the same pictures, and fonts for the offscreen platform of the widget tests, which finds none of its own
+# on Windows.
 export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
