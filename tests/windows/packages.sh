@@ -1,7 +1,8 @@
 #!/bin/bash
-# Builds the Windows packages from a finished build and checks them: the portable ZIP holds the exe alone;
-# the installer, run silently under Wine, puts the exe in the 64-bit program folder with a Start-menu
-# entry, the installed program starts, and the silent uninstaller leaves nothing behind.
+# Makes the Windows packages of a finished build, in its package/ folder, and checks them: the portable
+# ZIP holds the exe alone; the installer, run silently under Wine, puts the exe in the 64-bit program
+# folder with a Start-menu entry, the installed program starts, and the silent uninstaller leaves nothing
+# behind.
 set -euo pipefail
 build=$1
 version=$2
@@ -10,15 +11,16 @@ source "$here/../../scripts/windows/wine-prefix.sh"
 start_wine_session
 fail() { echo "packages: $*"; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+packages=$build/package
+cpack --config "$build/CPackConfig.cmake" -B "$packages" >/dev/null
 name=tervane-$version-windows-x64
-entries=$(/usr/bin/python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$work/$name.zip")
+entries=$(/usr/bin/python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$packages/$name.zip")
 [ "$entries" = tervane.exe ] || fail "the ZIP holds: $entries"
 
 folder="$WINEPREFIX/drive_c/Program Files/Tervane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervane/Tervane.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tervane'
-$WINE "$work/$name.exe" /S
+$WINE "$packages/$name.exe" /S
 /usr/lib/wine/wineserver -w
 [ -f "$folder/tervane.exe" ] || fail "no tervane.exe in the 64-bit program folder"
 cmp -s "$folder/tervane.exe" "$build/tervane.exe" || fail "the installed exe is not the one built"
