@@ -1,33 +1,83 @@
 # Sourced: starts a private Xvfb display, with or without the jwm window manager, which honours "stays on
-# top". Sets DISPLAY and stops what it started when the calling script exits.
+# top". Sets DISPLAY and stops what it started when the calling script exits. Every step that fails says
+# why on stderr and returns 1, so that a script under "set -e" ends with the reason, not silently.
+
+# Commands to run when the calling script exits, last registered first. A cleanup that fails (a process
+# already gone) must neither end the cleanup nor change the script's exit status.
+SESSION_CLEANUP=()
+at_exit() { SESSION_CLEANUP+=("$1"); }
+run_session_cleanup() {
+  local i
+  for ((i = ${#SESSION_CLEANUP[@]} - 1; i >= 0; i--)); do eval "${SESSION_CLEANUP[i]}" 2>/dev/null || true; done
+}
+trap run_session_cleanup EXIT
+# A command that ends the calling script under "set -e" names itself, in functions too.
+set -E
+trap 'session_status=$?; echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $session_status" >&2' ERR
+
+session_fail() {
+  echo "xvfb-session: $*" >&2
+  return 1
+}
+
+# An X server, given as its command, on a display number it chooses itself; sets DISPLAY. -noreset: without
+# it the server resets whenever its last client disconnects, and a client connecting at that moment (a
+# window manager starting while a probe leaves) is refused.
+start_x_server() {
+  local fd_file log pid
+  fd_file=$(mktemp)
+  log=$(mktemp)
+  at_exit "rm -f '$fd_file' '$log'"
+  "$@" -displayfd 3 -noreset 3>"$fd_file" >"$log" 2>&1 &
+  pid=$!
+  at_exit "kill $pid"
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    kill -0 $pid 2>/dev/null || session_fail "$1 exited at start: $(tail -3 "$log")" || return 1
+    sleep 0.1
+  done
+  [ -s "$fd_file" ] || session_fail "$1 announced no display within 10 s: $(tail -3 "$log")" || return 1
+  export DISPLAY=":$(cat "$fd_file")"
+  X_SERVER_PID=$pid
+}
 
 # The display alone.
 start_xvfb() {
-  local fd_file
-  fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 50); do [ -s "$fd_file" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$fd_file")"
-  rm -f "$fd_file"
-  trap 'kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+  start_x_server Xvfb -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp || return 1
+  XVFB_PID=$X_SERVER_PID
+}
+
+# A window manager on the current display, ready once it announces itself on the root window; one that dies
+# at start is started again, and each death is reported with jwm's own words and exit status.
+start_window_manager() {
+  local attempt log status
+  log=$(mktemp)
+  at_exit "rm -f '$log'"
+  for attempt in 1 2 3; do
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true  # left by a manager that died
+    jwm >"$log" 2>&1 &
+    JWM_PID=$!
+    at_exit "kill $JWM_PID"
+    for _ in $(seq 100); do
+      [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && kill -0 $JWM_PID 2>/dev/null &&
+        return 0
+      kill -0 $JWM_PID 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 $JWM_PID 2>/dev/null; then
+      echo "xvfb-session: jwm (attempt $attempt) did not announce itself on $DISPLAY within 10 s" >&2
+      kill $JWM_PID 2>/dev/null || true
+    else
+      status=0
+      wait $JWM_PID || status=$?
+      echo "xvfb-session: jwm (attempt $attempt) exited at start with status $status: $(tail -3 "$log")" >&2
+    fi
+  done
+  session_fail "no window manager on $DISPLAY after 3 attempts"
 }
 
 # The display with its window manager.
 start_xvfb_session() {
-  start_xvfb
-  # Ready once the window manager announces itself on the root window; one that dies at start is started again.
-  local attempt
-  for attempt in 1 2 3; do
-    jwm >/dev/null 2>&1 &
-    JWM_PID=$!
-    for _ in $(seq 50); do
-      [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
-      kill -0 $JWM_PID 2>/dev/null || break
-      sleep 0.1
-    done
-    kill $JWM_PID 2>/dev/null
-  done
-  echo "xvfb-session: the window manager did not start on $DISPLAY" >&2
-  return 1
+  start_xvfb || return 1
+  start_window_manager
 }

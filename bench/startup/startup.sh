@@ -10,7 +10,7 @@ runs=${TERVANE_STARTUP_RUNS:-31}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 start_xvfb
 export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'kill $XVFB_PID; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+at_exit "rm -rf '$XDG_RUNTIME_DIR'"
 "$timer" 3 "$tervane" "$controls" "$bare" >/dev/null  # warm the caches
 "$timer" "$runs" "$tervane" "$controls" "$bare" | awk -v runs="$runs" '
   { name[NR] = $1; sub(".*/", "", name[NR]); ms[NR] = $2; kib[NR] = $3; time[NR] = $4; memory[NR] = $5 }

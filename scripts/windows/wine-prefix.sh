@@ -31,5 +31,5 @@ start_wine_session() {
   start_xvfb_session
   ensure_wine_prefix
   work=$(mktemp -d)
-  trap 'rm -rf "$work"; kill ${JWM_PID:-} $XVFB_PID 2>/dev/null' EXIT
+  at_exit "rm -rf '$work'"
 }

@@ -15,5 +15,5 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pid=$!
 status=0
 /usr/bin/python3 "$here/screen_reader.py" || status=$?
-kill $pid
+kill $pid 2>/dev/null || { echo "atspi: Tervane ended before the screen reader was done"; status=1; }
 exit $status

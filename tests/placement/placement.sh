@@ -9,7 +9,7 @@ run_on() {
     export XVFB_SCREEN=$1 TERVANE_SCREEN_HAS_ROOM=$2
     source "$here/../../scripts/xvfb-session.sh"
     start_xvfb_session
-    "$test" >"$log" 2>&1 || { grep -E "FAIL|Loc" "$log"; echo "placement: fails on $1"; exit 1; }
+    "$test" >"$log" 2>&1 || { grep -E "FAIL|Loc" "$log" || tail -5 "$log"; echo "placement: fails on $1"; exit 1; }
   )
 }
 log=$(mktemp)

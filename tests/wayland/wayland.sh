@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 probe=$2
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 fail() { echo "wayland: $*"; exit 1; }
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -12,11 +13,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-tervane
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset QT_QPA_PLATFORM DISPLAY
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+at_exit "rm -rf '$XDG_RUNTIME_DIR'"
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --xwayland --idle-time=0 \
   >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-pids+=($!)
+at_exit "kill $!"
 for _ in $(seq 100); do grep -q "xserver listening on display" "$XDG_RUNTIME_DIR/weston.log" && break; sleep 0.1; done
 xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston.log")
 [ -n "$xwayland_display" ] || fail "weston started no XWayland: $(tail -3 "$XDG_RUNTIME_DIR/weston.log")"
@@ -42,23 +42,18 @@ grep -qx "platform: xcb" <<<"$report" || fail "with XWayland: $report"
 grep -qx "Always On Top: enabled, checked" <<<"$report" || fail "Always On Top with XWayland: $report"
 grep -qx "Density: enabled" <<<"$report" || fail "Density with XWayland: $report"
 DISPLAY=$xwayland_display "$program" &
-pids+=($!)
+pid=$!
+at_exit "kill $pid"
 DISPLAY=$xwayland_display timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' >/dev/null ||
   fail "no Tervane window on XWayland's display $xwayland_display"
-kill "${pids[-1]}"
+kill $pid 2>/dev/null || fail "Tervane ended by itself on XWayland's display"
 
 # Weston's own X window manager keeps no window above the others, as GNOME's and Plasma's do: a second
 # XWayland with a window manager that does (jwm) shows that Tervane asks for it.
-exec 3>"$XDG_RUNTIME_DIR/display"
-Xwayland -displayfd 3 >"$XDG_RUNTIME_DIR/xwayland.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
-jwm >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_server Xwayland
+start_window_manager
 "$program" &
-pids+=($!)
+at_exit "kill $!"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1) ||
   fail "no Tervane window on the second XWayland"
 sleep 0.3
