@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Tervane's pictures, icon and cursor. Deterministic: the same files on every run.
 
 Run with Debian's interpreter (it has python3-pil): /usr/bin/python3 assets/make_assets.py

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's module of free functions and its two globals.
 #include "core/Adjusters.h"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a bounded time (seconds, default 40), starting
 # from the committed seed corpus. Fails on the first finding, whose input libFuzzer saves as crash-*.
 set -euo pipefail

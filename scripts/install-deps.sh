@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need; quiet and quick when all are there.
 # With "windows": those that building for Windows and testing under Wine need, and the source package list
 # that Qt's source comes from.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and starts Tervane. Without a display it starts it on Xvfb and
 # saves a screenshot to screenshot.png.
 set -euo pipefail

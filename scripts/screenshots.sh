@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures from the real program: the main window and the Temperature window, at
 # scale 1 and at scale 2 (QT_SCALE_FACTOR=2), into docs/.
 set -euo pipefail

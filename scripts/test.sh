@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors, runs every test, then again under sanitizers,
 # then fuzzes every text path of the core for a bounded time.
 set -euo pipefail

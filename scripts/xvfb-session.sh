@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: starts a private Xvfb display, with or without the jwm window manager, which honours "stays on
 # top". Sets DISPLAY and stops what it started when the calling script exits. Every step that fails says
 # why on stderr and returns 1, so that a script under "set -e" ends with the reason, not silently.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare yardstick: a Qt program that shows one empty window.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick with the same kinds of controls as Tervane's main window and no logic: a menu bar with
 // three items, four line edits, two labels, a button and a filled background picture, fixed 162 by 108.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts programs one after another on the X display, each until its first window is mapped, and reports
 // per program the median time from exec to that MapNotify, the median peak resident memory (VmHWM) 0.3 s
 // after it, and the medians of its ratios to the first program within each round. The programs alternate,

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first window's map and peak memory of Tervane against two yardsticks, alternated on one
 # Xvfb display without a window manager: a window with the same kinds of controls, and a bare window.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows as static libraries, once, into a cache outside the work tree, and prints
 # its prefix. The cache is keyed on Qt's version and the configure flags, so a change of either builds anew.
 # Needs Debian's Qt (the host tools) and its source package; run as root after install-deps.sh windows.

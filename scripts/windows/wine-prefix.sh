@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: the Wine prefix that the Windows build runs in, made once: 64-bit, no prompts for Mono or
 # Gecko, the designed fonts Arial and Tahoma mapped to those that Linux shows for them, so that both draw
 # the same pictures, and fonts for the offscreen platform of the widget tests, which finds none of its own

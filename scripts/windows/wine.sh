@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine in the project's prefix, made on first use: the Windows build's test
 # emulator. QtTest reports nothing to the console under Wine, so a report written with "-o FILE,txt" is
 # shown once the program has ended.

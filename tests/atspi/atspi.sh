@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Tervane on Xvfb with its accessibility bridge on, and a screen reader's script against it over a
 # private session bus with the AT-SPI registry.
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running Tervane as a screen reader does, over the real AT-SPI bus: types a humidity through
 the field's editable text, presses Calculate, opens Settings from the menu and toggles an option."""
 import sys

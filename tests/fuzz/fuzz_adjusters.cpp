@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Temperature and Relative Humidity windows opened from any field text: sliders stay in range.
 #include <QLocale>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any start, vapour pressure and scale code: the search ends at once (the fuzzer's timeout watches),
 // never gives NaN for finite inputs, and matches the stepwise search wherever that one is quick.
 #include <cmath>

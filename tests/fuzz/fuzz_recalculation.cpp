@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Four arbitrary field texts under any scale code: each result is empty or a whole 32-bit number.
 #include <QLocale>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two arbitrary temperature texts from any scale to any scale: all or nothing, and nothing lost.
 #include <QLocale>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text, in a decimal-point and a decimal-comma locale: a number read back is finite and survives
 // being written and read again to 15 digits, and a field holding it is at fault exactly when it is not empty
 // and holds no number.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes upward. Layers, bottom up: core and platform, then forms, then app;
 # a file may include its own layer and those below it, and core may include no Qt GUI or widget header.
 # Project headers are included by folder ("core/Module1.h"), so a bare quoted include is a fault too.

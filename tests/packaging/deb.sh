@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the DEB from a finished build and checks its control data and file list.
 set -euo pipefail
 build=$1

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the secondary windows under a real window manager (Xvfb with jwm) on screens of several sizes.
 set -euo pipefail
 test=$1

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display helper under the faults it must survive or report: a window manager that dies at its first
 # start (the session still comes up), one that never starts (the script ends saying so), a cleanup of a
 # process already gone (the script's status stands), a failing command (named on stderr).

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on Xvfb and checks it from outside, as the window system sees it.
 set -euo pipefail
 program=$1

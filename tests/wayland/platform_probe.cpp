@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Tervane as its entry point does and tells which platform it runs on and what its View menu offers.
 #include <QApplication>
 #include <QTextStream>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tervane in a Wayland session (weston, headless): with an X display beside it (XWayland) it runs on X11,
 # where top-most windows and opacity work; with Wayland alone it runs natively and its View menu says
 # what that desktop cannot do; a platform the user chose is obeyed.

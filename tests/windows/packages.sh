@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows packages of a finished build, in its package/ folder, and checks them: the portable
 # ZIP holds the exe alone; the installer, run silently under Wine, puts the exe in the 64-bit program
 # folder with a Start-menu entry, the installed program starts, and the silent uninstaller leaves nothing

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the resources built into the exe: the manifest that binds the version 6 common controls for the
 # program's own processor, the icon in every size and depth of the asset, and the version record.
 set -euo pipefail

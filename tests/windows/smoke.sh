@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the Windows build under Wine on Xvfb with jwm and checks it from outside, as the window system
 # sees it: the main window at its place, top-most, with a taskbar button; Always On Top; the Density
 # slider's opacity; the About link reaching the shell; the program ending with its last window.
