@@ -9,7 +9,11 @@ namespace Module1 {
 FieldValue FieldReader::Read(Field field, const QString& text, Need need) {
   const FieldValue value{text.isEmpty(), TextToNumber(text)};
   faults_.read |= field;
-  if (!value.number && (!value.empty || need == NeedsANumber)) faults_.unreadable |= field;
+  if (value.number) return value;
+  if (!value.empty)
+    faults_.atFault[field] = NumberBeyondDoubles(text) ? Fault::TooLarge : Fault::NotANumber;
+  else if (need == NeedsANumber)
+    faults_.atFault[field] = Fault::Empty;
   return value;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <QFlags>
 #include <QString>
+#include <map>
 #include <optional>
 
 namespace Module1 {
@@ -12,10 +13,14 @@ enum class Field { FirstTemperature = 0x1, FirstHumidity = 0x2, SecondTemperatur
 Q_DECLARE_FLAGS(Fields, Field)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Fields)
 
-// What an operation says of the fields it read: every one of them, and those it could not read.
+// Why a field cannot be read: it is empty where a number is needed, its text is not a number, or its
+// number is too large for the calculation (beyond doubles, as typed or once converted).
+enum class Fault { Empty, NotANumber, TooLarge };
+
+// What an operation says of the fields it read: every one of them, and those at fault, with why.
 struct FieldFaults {
   Fields read;
-  Fields unreadable;
+  std::map<Field, Fault> atFault;
   bool operator==(const FieldFaults&) const = default;
 };
 
@@ -25,16 +30,15 @@ struct FieldValue {
   std::optional<double> number;  // nothing when empty or not a number
 };
 
-// Reads the fields of one operation and keeps its report. The one rule: a field cannot be read when
-// its text is not a number, or when it is empty and the operation needs a number from it.
+// Reads the fields of one operation and keeps its report. The one rule: a field is at fault when its
+// text is not a number, or when it is empty and the operation needs a number from it.
 class FieldReader {
  public:
   enum Need { EmptyIsFine, NeedsANumber };
 
   FieldValue Read(Field field, const QString& text, Need need = EmptyIsFine);
-  // A field read as a number that the operation still cannot use, such as one whose conversion leaves
-  // the double range.
-  void Refuse(Field field) { faults_.unreadable |= field; }
+  // A field read as a number that the operation still cannot use: its conversion leaves the doubles.
+  void RefuseAsTooLarge(Field field) { faults_.atFault[field] = Fault::TooLarge; }
 
   FieldFaults faults() const { return faults_; }
 

@@ -22,6 +22,12 @@ std::optional<double> TextToNumber(const QString& text) {
   return value;
 }
 
+bool NumberBeyondDoubles(const QString& text) {
+  bool ok = false;
+  // The locale reads an overflowing number as infinity and says it failed; a word such as "inf" it accepts.
+  return std::isinf(FieldLocale().toDouble(text, &ok)) && !ok;
+}
+
 QString NumberToText(double x) {
   if (x == 0) x = 0;  // no "-0"
   // Full locale formatting writes native digits, bidi marks and U+2212, some of which it cannot read back.

@@ -30,10 +30,16 @@ Term VapourPressure(const FieldValue& humidity, Term saturation) {
   return (*humidity.number / 100) * *saturation;
 }
 
-QString PercentCaption(Term vapour, double secondSaturation) {
-  if (!vapour) return {};
+struct Percent {
+  QString caption;
+  std::optional<ResultFault> fault;
+};
+
+Percent PercentOf(Term vapour, double secondSaturation) {
+  if (!vapour) return {{}, ResultFault::FieldAtFault};
   const auto percent = RoundToInt32((*vapour / secondSaturation) * 100);
-  return percent ? WholeToText(*percent) : QString();
+  if (!percent) return {{}, ResultFault::TooLarge};
+  return {WholeToText(*percent), std::nullopt};
 }
 
 }  // namespace
@@ -49,9 +55,10 @@ Recalculation RecalculatedCaptions(qint16 scale, const AirFields& fields) {
   const Term Eb = VapourPressure(h2, S1);
   if (t2.empty) return {std::nullopt, reader.faults()};
   const Term S2 = SaturationAt(scale, t2);
-  if (!S2) return {ResultCaptions{}, reader.faults()};
+  if (!S2) return {ResultCaptions{{}, {}, ResultFault::FieldAtFault, ResultFault::FieldAtFault}, reader.faults()};
   const double divisor = *S2 == 0 ? 1 : *S2;
-  return {ResultCaptions{PercentCaption(Ea, divisor), PercentCaption(Eb, divisor)}, reader.faults()};
+  const Percent first = PercentOf(Ea, divisor), second = PercentOf(Eb, divisor);
+  return {ResultCaptions{first.caption, second.caption, first.fault, second.fault}, reader.faults()};
 }
 
 DewPoint DewPointOfAir(qint16 scale, const QString& firstTemperature, const QString& firstHumidity) {

@@ -17,10 +17,15 @@ struct AirFields {
   QString secondHumidity;     // Text4
 };
 
-// The captions of the two results; an empty caption is a result that cannot be formed.
+// Why a result is left blank: a field it needs is at fault, or it is too large for a 32-bit whole number.
+enum class ResultFault { FieldAtFault, TooLarge };
+
+// The captions of the two results; an empty caption is a result that cannot be formed, and says why.
 struct ResultCaptions {
   QString first;   // Label1
   QString second;  // Label8
+  std::optional<ResultFault> firstFault{};
+  std::optional<ResultFault> secondFault{};
 };
 
 // The humidities that the air has at the second temperature, in whole percent, from all four fields;

@@ -18,7 +18,7 @@ std::optional<QString> Converted(FieldReader& reader, Field field, Conversion co
   if (!value.number) return std::nullopt;
   const double result = convert(*value.number);
   if (!std::isfinite(result)) {
-    reader.Refuse(field);
+    reader.RefuseAsTooLarge(field);
     return std::nullopt;
   }
   return NumberToText(result);

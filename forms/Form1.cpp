@@ -25,8 +25,16 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 
-TextBox* Field(QWidget* client, const QString& name) {
-  return new TextBox(client, name, Form1::tr("Double click for controls"));
+TextBox* Field(QWidget* client, const QString& name, const QString& controls) {
+  auto* field = new TextBox(client, name, Form1::tr("Double click for controls"));
+  field->setControls(controls);
+  return field;
+}
+
+// A window opened from the keyboard has the focus on the slider that belongs to the field.
+void FocusOn(QWidget* slider) {
+  slider->activateWindow();
+  slider->setFocus(Qt::OtherFocusReason);
 }
 
 Label* Caption(QWidget* client, const QString& text, const QColor& background, const QString& role) {
@@ -65,17 +73,18 @@ Form1::Form1()
 void Form1::CreateControls() {
   QWidget* c = client();
   const QString degreesF = QStringLiteral(u"\u00BAF");
-  Text1 = Field(c, tr("First temperature"));
+  const QString temperature = tr("Temperature"), humidity = tr("Relative Humidity");
+  Text1 = Field(c, tr("First temperature"), temperature);
   Label5 = Caption(c, degreesF, SystemColor(COLOR_WINDOW), tr("Unit of the first temperature"));
   Label5->setForeColor(SystemColor(COLOR_WINDOWTEXT));
-  Text3 = Field(c, tr("Second temperature"));
+  Text3 = Field(c, tr("Second temperature"), temperature);
   Label3 = Caption(c, degreesF, kWhite, tr("Unit of the second temperature"));
-  Text2 = Field(c, tr("First humidity"));
+  Text2 = Field(c, tr("First humidity"), humidity);
   Label6 = Caption(c, "%", kWhite, tr("Unit of the first humidity"));
   Picture1 = new PictureBox(c, QStringLiteral(":/arrow.bmp"), SystemColor(COLOR_WINDOW));
   Label1 = Result(c, tr("First humidity at the second temperature"));
   Label4 = Caption(c, "%", kLightYellow, tr("Unit of the first result"));
-  Text4 = Field(c, tr("Second humidity"));
+  Text4 = Field(c, tr("Second humidity"), humidity);
   Label7 = Caption(c, "%", kWhite, tr("Unit of the second humidity"));
   Label8 = Result(c, tr("Second humidity at the second temperature"));
   Label9 = Caption(c, "%", kLightYellow, tr("Unit of the second result"));
@@ -106,10 +115,27 @@ void Form1::CreateControls() {
   connect(Text2, &TextBox::DblClick, this, &Form1::Text2_DblClick);
   connect(Text3, &TextBox::DblClick, this, &Form1::Text3_DblClick);
   connect(Text4, &TextBox::DblClick, this, &Form1::Text4_DblClick);
+  // The keyboard's way to the same windows: the double click's handler, then the field's own slider.
+  connect(Text1, &TextBox::OpenControls, this, [this] {
+    Text1_DblClick();
+    FocusOn(Form4::Get().Slider1);
+  });
+  connect(Text3, &TextBox::OpenControls, this, [this] {
+    Text3_DblClick();
+    FocusOn(Form4::Get().Slider2);
+  });
+  connect(Text2, &TextBox::OpenControls, this, [this] {
+    Text2_DblClick();
+    FocusOn(Form3::Get().Slider1);
+  });
+  connect(Text4, &TextBox::OpenControls, this, [this] {
+    Text4_DblClick();
+    FocusOn(Form3::Get().Slider2);
+  });
 }
 
 void Form1::CreateMenu() {
-  View = menuBar()->addMenu(tr("View"));
+  View = addMenu(tr("View"));
   mnuTopmost = new MenuItem(tr("Always On Top"), this);
   mnuTopmost->setChecked(true);
   Transparency = new MenuItem(tr("Density"), this);
@@ -136,7 +162,6 @@ void Form1::ShowWhatTheDesktopCannotDo() {
   }
   if (!abilities.setOpacity)
     Transparency->setUnavailable(tr("This desktop does not let a program change the opacity of its window"));
-  View->setToolTipsVisible(true);
 }
 
 void Form1::Form_Load() {
@@ -164,7 +189,7 @@ void Form1::DewPoint_Click() {
   const auto dewPoint = Module1::DewPointOfAir(Module1::TempScale, Text1->Text(), Text2->Text());
   if (dewPoint.temperature) Text3->setText(Module1::NumberToText(*dewPoint.temperature));
   Recalculate();
-  MarkUnreadableFields(dewPoint.faults);
+  MarkFieldFaults(dewPoint.faults);
 }
 
 void Form1::Transparency_Click() { Form2::Show(); }

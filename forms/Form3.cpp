@@ -26,7 +26,7 @@ void OpenSlider(Slider* slider, Label* label, Module1::Field field, const QStrin
   const auto opening = Module1::OpenHumiditySlider(field, text, slider->Value());
   if (opening.position) slider->setValue(*opening.position);
   label->setCaption(opening.caption);
-  MarkUnreadableFields(opening.faults);
+  MarkFieldFaults(opening.faults);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void OpenSlider(Slider* slider, Label* below, Label* above, Module1::Field field
   below->setCaption(opening.current);
   above->setCaption(opening.companion);
   if (opening.position) slider->setValue(*opening.position);
-  MarkUnreadableFields(opening.faults);
+  MarkFieldFaults(opening.faults);
 }
 
 void FollowSlider(Slider* slider, Label* below, Label* above, TextBox* field) {

@@ -73,7 +73,7 @@ void Form5::ChangeScale(qint16 scale) {
   const qint16 old = Module1::TempScale;
   if (old != scale) {
     const auto change = Module1::ConvertTemperatureFields(old, scale, main.Text1->Text(), main.Text3->Text());
-    MarkUnreadableFields(change.faults);
+    MarkFieldFaults(change.faults);
     if (!change.converted) {
       // Nothing changes: the fields at fault say so, and the old scale stays chosen.
       if (OptionButton* option = OptionOf(old)) option->Restore();

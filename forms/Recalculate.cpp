@@ -10,8 +10,6 @@ void Recalculate() {
   Form1& form = Form1::Get();
   const auto result = Module1::RecalculatedCaptions(
       Module1::TempScale, {form.Text1->Text(), form.Text2->Text(), form.Text3->Text(), form.Text4->Text()});
-  MarkUnreadableFields(result.faults);
-  if (!result.captions) return;
-  form.Label1->setCaption(result.captions->first);
-  form.Label8->setCaption(result.captions->second);
+  MarkFieldFaults(result.faults);
+  if (result.captions) ShowResults(*result.captions);
 }

@@ -76,6 +76,13 @@ QMenuBar* Form::menuBar() {
   return menuBar_;
 }
 
+QMenu* Form::addMenu(const QString& title) {
+  QMenu* menu = menuBar()->addMenu(title);
+  menu->setStyle(menuBar()->style());
+  menu->setToolTipsVisible(true);
+  return menu;
+}
+
 void Form::setDefaultButton(QPushButton* button) {
   defaultButton_ = button;
   button->setDefault(true);
@@ -88,6 +95,9 @@ void Form::Unload() { close(); }
 void Form::MakeTopmost() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW); }
 
 void Form::closeEvent(QCloseEvent* event) {
+  // The focus goes back to the main window, not to whichever window the system picks.
+  if (isActiveWindow() && !taskbarButton_)
+    if (Form* main = PrimaryWindow()) main->activateWindow();
   Form_Unload();
   if (forget_) forget_();
   forget_ = nullptr;
@@ -137,6 +147,12 @@ void Form::focusOutEvent(QFocusEvent* event) {
 
 void Form::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // As on Windows, Enter presses the button that has the focus (a default button presses itself), and
+  // elsewhere the default button.
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); enter && focused) {
+    if (!event->isAutoRepeat()) focused->click();
+    return;
+  }
   if (enter && defaultButton_) return defaultButton_->click();
   if (event->key() == Qt::Key_Escape && cancelButton_) return cancelButton_->click();
   QWidget::keyPressEvent(event);

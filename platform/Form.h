@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -36,6 +37,8 @@ class Form : public QWidget {
   QWidget* hWnd() { return this; }
   QWidget* client() const { return client_; }
   QMenuBar* menuBar();
+  // A menu on the menu bar, in the bar's style, showing its commands' tool tips.
+  QMenu* addMenu(const QString& title);
 
   // Enter presses the default button and Esc the cancel button, wherever the focus is.
   void setDefaultButton(QPushButton* button);

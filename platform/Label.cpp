@@ -52,6 +52,16 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 
 bool Label::RaisesClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
+void Label::setRole(const QString& role) {
+  role_ = role;
+  setAccessibleDescription(role);
+}
+
+void Label::setFault(const QString& why) {
+  setToolTip(why);
+  setAccessibleDescription(why.isEmpty() ? role_ : tr("%1. %2").arg(role_, why));
+}
+
 void Label::setBackColor(const QColor& color) { SetBackColor(this, color); }
 
 void Label::setForeColor(const QColor& color) { SetForeColor(this, color); }

@@ -21,13 +21,19 @@ class Label : public QLabel {
   bool RaisesClick() const;
 
   // What the label is for, for screen readers; its name stays its caption.
-  void setRole(const QString& description) { setAccessibleDescription(description); }
+  void setRole(const QString& role);
+  // Why the label shows nothing where it should show something, in its tool tip and after its role; empty
+  // when it shows what it should.
+  void setFault(const QString& why);
 
  signals:
   void Click();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString role_;
 };
 
 }  // namespace platform

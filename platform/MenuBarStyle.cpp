@@ -20,6 +20,12 @@ int MenuBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
   }
 }
 
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returned) const {
+  if (hint == SH_Menu_AllowActiveAndDisabled) return true;
+  return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
 QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                      const QWidget* widget) const {
   if (type == CT_MenuBarItem) return contents.grownBy(kItemPadding);

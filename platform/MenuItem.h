@@ -15,11 +15,18 @@ class MenuItem : public QAction {
   bool Checked() const { return isChecked(); }
   void setChecked(bool checked);
 
-  // Greys the command out and tells why, in its tool tip and status tip.
+  // Greys the command out and tells why: in its tool tip, also when the keyboard reaches it, and in its
+  // accessible description.
   void setUnavailable(const QString& why);
+  QString unavailableBecause() const { return why_; }
 
  signals:
   void Click();
+
+ private:
+  void explainWhenReached();
+
+  QString why_;
 };
 
 }  // namespace platform

@@ -52,12 +52,15 @@ start_xvfb() {
 # A window manager on the current display, ready once it announces itself on the root window; one that dies
 # at start is started again, and each death is reported with jwm's own words and exit status.
 start_window_manager() {
-  local attempt log status
+  local attempt log status config
   log=$(mktemp)
-  at_exit "rm -f '$log'"
+  # jwm's own configuration, less its Alt+Down (the next desktop), which opens a field's controls.
+  config=$(mktemp)
+  at_exit "rm -f '$log' '$config'"
+  sed '/<Key mask="A" key="Down">/d' /etc/jwm/system.jwmrc >"$config"
   for attempt in 1 2 3; do
     xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true  # left by a manager that died
-    jwm >"$log" 2>&1 &
+    jwm -f "$config" >"$log" 2>&1 &
     JWM_PID=$!
     at_exit "kill $JWM_PID"
     for _ in $(seq 100); do

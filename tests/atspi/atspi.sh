@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Tervane on Xvfb with its accessibility bridge on, and a screen reader's script against it over a
-# private session bus with the AT-SPI registry.
+# private session bus with the AT-SPI registry. Usage: atspi.sh PROGRAM SCRIPT
 set -euo pipefail
 program=$1
+script=$2
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${TERVANE_ATSPI_BUS:-}" ]; then
   TERVANE_ATSPI_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -vE "^dbus-daemon|fd limit|SpiRegistry" >&2)
@@ -16,6 +17,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$program" &
 pid=$!
 status=0
-/usr/bin/python3 "$here/screen_reader.py" || status=$?
+/usr/bin/python3 "$here/$script" || status=$?
 kill $pid 2>/dev/null || { echo "atspi: Tervane ended before the screen reader was done"; status=1; }
 exit $status

@@ -85,4 +85,5 @@ def main():
     print("screen reader: typed, calculated, chose Celsius and found the link through AT-SPI")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -23,9 +23,22 @@ TEST_P(Recalculation, HumiditiesOfTheSameAirAtTheSecondTemperature) {
   if (!captions) return;
   EXPECT_EQ(captions->first, c.expected->first);
   EXPECT_EQ(captions->second, c.expected->second);
+  EXPECT_EQ(captions->firstFault, c.expected->firstFault);
+  EXPECT_EQ(captions->secondFault, c.expected->secondFault);
 }
 
-ResultCaptions Results(const char* first, const char* second) { return {first, second}; }
+// An expected result: its caption, or why it is left blank.
+struct Expected {
+  Expected(const char* caption) : caption(caption) {}
+  Expected(ResultFault fault) : fault(fault) {}
+  QString caption;
+  std::optional<ResultFault> fault;
+};
+constexpr ResultFault kNeedsAField = ResultFault::FieldAtFault, kTooLarge = ResultFault::TooLarge;
+
+ResultCaptions Results(Expected first, Expected second) {
+  return {first.caption, second.caption, first.fault, second.fault};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Module1, Recalculation,
@@ -41,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RecalculationCase{Kelvin, {"293.15", "50", "293.15", "95"}, Results("50", "95")},
                     RecalculationCase{Rankine, {"527.67", "50", "527.67", "-95"}, Results("50", "-95")},
                     RecalculationCase{0, {"20", "50", "20", "95"}, Results("0", "0")},
-                    // no result where an input is not a number or the percentage leaves the 32-bit range
-                    RecalculationCase{Celsius, {"abc", "50", "20", ""}, Results("", "")},
-                    RecalculationCase{Celsius, {"20", "abc", "20", "95"}, Results("", "95")},
-                    RecalculationCase{Celsius, {"20", "50", "20", "1e309"}, Results("50", "")},
-                    RecalculationCase{Celsius, {"20", "50", "x", "95"}, Results("", "")},
-                    RecalculationCase{Celsius, {"20", "50", "-150", "95"}, Results("", "")},
-                    RecalculationCase{Celsius, {"20", "1e308", "20", "-1e308"}, Results("", "")},
+                    // no result where an input is at fault or the percentage leaves the 32-bit range
+                    RecalculationCase{Celsius, {"abc", "50", "20", ""}, Results(kNeedsAField, kNeedsAField)},
+                    RecalculationCase{Celsius, {"20", "abc", "20", "95"}, Results(kNeedsAField, "95")},
+                    RecalculationCase{Celsius, {"20", "50", "20", "1e309"}, Results("50", kNeedsAField)},
+                    RecalculationCase{Celsius, {"20", "50", "x", "95"}, Results(kNeedsAField, kNeedsAField)},
+                    RecalculationCase{Celsius, {"20", "50", "-150", "95"}, Results(kTooLarge, kTooLarge)},
+                    RecalculationCase{Celsius, {"20", "1e308", "20", "-1e308"}, Results(kTooLarge, kTooLarge)},
                     RecalculationCase{Celsius, {"-273.15", "50", "-273.15", "95"}, Results("0", "0")}));
 
 TEST(DewPointOfAir, RoundsTheDewPointOfTheFirstHumidity) {

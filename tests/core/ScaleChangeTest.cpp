@@ -43,8 +43,8 @@ TEST(ConvertTemperatureFields, StopsWholeAndNamesTheFieldsAtFault) {
   for (const auto& row : rows) {
     const auto result = ConvertTemperatureFields(Celsius, Fahrenheit, row.first, row.second);
     EXPECT_FALSE(result.converted);
-    EXPECT_EQ(result.faults.unreadable.testFlag(Field::FirstTemperature), row.firstAtFault) << row.first;
-    EXPECT_EQ(result.faults.unreadable.testFlag(Field::SecondTemperature), row.secondAtFault) << row.second;
+    EXPECT_EQ(result.faults.atFault.contains(Field::FirstTemperature), row.firstAtFault) << row.first;
+    EXPECT_EQ(result.faults.atFault.contains(Field::SecondTemperature), row.secondAtFault) << row.second;
   }
 }
 

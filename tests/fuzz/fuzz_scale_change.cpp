@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QStringList texts = input.Texts(2);
   const auto result = Module1::ConvertTemperatureFields(from, to, texts[0], texts[1]);
   if (!result.converted) {
-    FUZZ_CHECK(result.faults.unreadable);
-    const bool firstUnreadable = !texts[0].isEmpty() && !Module1::TextToNumber(texts[0]);
-    FUZZ_CHECK(!firstUnreadable || result.faults.unreadable.testFlag(Module1::Field::FirstTemperature));
+    FUZZ_CHECK(!result.faults.atFault.empty());
+    const bool firstAtFault = !texts[0].isEmpty() && !Module1::TextToNumber(texts[0]);
+    FUZZ_CHECK(!firstAtFault || result.faults.atFault.contains(Module1::Field::FirstTemperature));
     return 0;
   }
   for (const auto& [before, after] :

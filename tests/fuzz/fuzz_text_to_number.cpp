@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = Module1::TextToNumber(text);
     Module1::FieldReader reader;
     FUZZ_CHECK(reader.Read(Module1::Field::FirstHumidity, text).number == value);
-    FUZZ_CHECK(bool(reader.faults().unreadable) == (!value && !text.isEmpty()));
+    FUZZ_CHECK(reader.faults().atFault.empty() == (value || text.isEmpty()));
     if (!value) continue;
     FUZZ_CHECK(std::isfinite(*value));
     const auto again = Module1::TextToNumber(Module1::NumberToText(*value));

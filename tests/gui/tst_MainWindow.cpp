@@ -83,42 +83,28 @@ class MainWindowTest : public GuiTest {
     QTest::addColumn<QString>("h2");
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
-    QTest::newRow("equal temperatures") << "68"
-                                        << "50"
-                                        << "68"
-                                        << "95"
-                                        << "50"
-                                        << "95";
-    QTest::newRow("colder") << "68"
-                            << "50"
-                            << "50"
-                            << "95"
-                            << "95"
-                            << "181";
-    QTest::newRow("empty humidity") << "68"
-                                    << ""
-                                    << "50"
-                                    << "0"
-                                    << "0"
-                                    << "0";
-    QTest::newRow("empty first temperature") << ""
-                                             << "50"
-                                             << "50"
-                                             << "95"
-                                             << "0"
-                                             << "0";
-    QTest::newRow("not a number") << "68"
-                                  << "abc"
-                                  << "50"
-                                  << "95"
-                                  << ""
-                                  << "181";
-    QTest::newRow("unreadable temperature") << "1e309"
-                                            << "50"
-                                            << "50"
-                                            << "95"
-                                            << ""
-                                            << "";
+    QTest::addColumn<QString>("mark1");  // what the mark on Text1 says, if any
+    QTest::addColumn<QString>("mark2");  // on Text2
+    QTest::addColumn<QString>("why1");   // why Label1 is blank, if it is
+    QTest::addColumn<QString>("why2");   // Label8
+    const QString needs = "No result: a field it needs cannot be read";
+    const QString tooLarge = "No result: too large for a whole number";
+    struct Row {
+      const char* name;
+      QString t1, h1, t2, h2, r1, r2, mark1, mark2, why1, why2;
+    };
+    const Row rows[] = {
+        {"equal temperatures", "68", "50", "68", "95", "50", "95", "", "", "", ""},
+        {"colder", "68", "50", "50", "95", "95", "181", "", "", "", ""},
+        {"empty humidity", "68", "", "50", "0", "0", "0", "", "", "", ""},
+        {"empty first temperature", "", "50", "50", "95", "0", "0", "", "", "", ""},
+        {"not a number", "68", "abc", "50", "95", "", "181", "", "Not a number", needs, ""},
+        {"too large a temperature", "1e309", "50", "50", "95", "", "", "Too large a number for the calculation", "",
+         needs, needs},
+        {"too large a result", "68", "50", "-300", "95", "", "", "", "", tooLarge, tooLarge},
+    };
+    for (const Row& r : rows)
+      QTest::newRow(r.name) << r.t1 << r.h1 << r.t2 << r.h2 << r.r1 << r.r2 << r.mark1 << r.mark2 << r.why1 << r.why2;
   }
   void calculateRecomputesAfterEdits() {
     QFETCH(QString, t1);
@@ -134,8 +120,26 @@ class MainWindowTest : public GuiTest {
     QTEST(main().Label8->Caption(), "r2");
     QCOMPARE(main().Text1->Text(), t1);
     QCOMPARE(main().Text2->Text(), h1);
-    QCOMPARE(main().Text1->isFaulty(), !t1.isEmpty() && !Module1::TextToNumber(t1));
-    QCOMPARE(main().Text2->isFaulty(), !h1.isEmpty() && !Module1::TextToNumber(h1));
+    QTEST(main().Text1->fault(), "mark1");
+    QTEST(main().Text2->fault(), "mark2");
+    QTEST(main().Label1->toolTip(), "why1");
+    QTEST(main().Label8->toolTip(), "why2");
+  }
+
+  // A mark and a blank result say what is wrong in their tool tips and to screen readers.
+  void marksAndBlankResultsSayWhy() {
+    TypeInto(main().Text2, "1e400");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    const QString why = "Too large a number for the calculation";
+    QCOMPARE(main().Text2->toolTip(), why + ". Double click for controls");
+    QCOMPARE(main().Text2->accessibleDescription(), why + ". F4 opens the Relative Humidity window");
+    QCOMPARE(main().Label1->accessibleDescription(),
+             "First humidity at the second temperature. No result: a field it needs cannot be read");
+    TypeInto(main().Text2, "50");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QCOMPARE(main().Label1->toolTip(), QString());
+    QCOMPARE(main().Label1->accessibleDescription(), QString("First humidity at the second temperature"));
+    QCOMPARE(main().Text2->accessibleDescription(), QString("F4 opens the Relative Humidity window"));
   }
 
   void anEmptySecondTemperatureKeepsTheResults() {
@@ -213,14 +217,24 @@ class MainWindowTest : public GuiTest {
   void dewPointLeavesTheSecondTemperatureWhenItCannotRead_data() {
     QTest::addColumn<QString>("t1");
     QTest::addColumn<QString>("h1");
+    QTest::addColumn<QString>("mark1");
+    QTest::addColumn<QString>("mark2");
     QTest::newRow("empty temperature") << ""
-                                       << "50";
+                                       << "50"
+                                       << "Empty"
+                                       << "";
     QTest::newRow("empty humidity") << "68"
-                                    << "";
+                                    << ""
+                                    << ""
+                                    << "Empty";
     QTest::newRow("temperature not a number") << "warm"
-                                              << "50";
+                                              << "50"
+                                              << "Not a number"
+                                              << "";
     QTest::newRow("humidity not a number") << "68"
-                                           << "50%";
+                                           << "50%"
+                                           << ""
+                                           << "Not a number";
   }
   void dewPointLeavesTheSecondTemperatureWhenItCannotRead() {
     QFETCH(QString, t1);
@@ -231,8 +245,8 @@ class MainWindowTest : public GuiTest {
     QCOMPARE(main().Text3->Text(), QString("71.6"));
     QCOMPARE(main().Text1->Text(), t1);
     QCOMPARE(main().Text2->Text(), h1);
-    QCOMPARE(main().Text1->isFaulty(), !Module1::TextToNumber(t1));
-    QCOMPARE(main().Text2->isFaulty(), !Module1::TextToNumber(h1));
+    QTEST(main().Text1->fault(), "mark1");
+    QTEST(main().Text2->fault(), "mark2");
   }
 
   void alwaysOnTopTogglesWithoutMovingOrActivating() {

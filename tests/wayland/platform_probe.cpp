@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts Tervane as its entry point does and tells which platform it runs on and what its View menu offers.
+// Starts Tervane as its entry point does and tells which platform it runs on and what its View menu offers,
+// as screen readers learn it.
+#include <QAccessible>
 #include <QApplication>
 #include <QTextStream>
 
@@ -15,10 +17,11 @@ int main(int argc, char** argv) {
   Form1& main = Form1::Get();
   QTextStream out(stdout);
   out << "platform: " << QGuiApplication::platformName() << "\n";
-  for (const platform::MenuItem* item : {main.mnuTopmost, main.Transparency, main.Settings}) {
+  for (platform::MenuItem* item : {main.mnuTopmost, main.Transparency, main.Settings}) {
     out << item->text() << ": " << (item->isEnabled() ? "enabled" : "disabled");
     if (item->isChecked()) out << ", checked";
-    if (!item->statusTip().isEmpty()) out << ", " << item->statusTip();
+    const QString why = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Description);
+    if (!why.isEmpty()) out << ", " << why;
     out << "\n";
   }
   return 0;

@@ -1,0 +1,155 @@
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks through every window and command of the running Tervane with the keyboard alone: key events only
+(through the X server, as a keyboard makes them), no pointer and no action of the accessibility bridge,
+which only watches, as a screen reader does, where the focus is and what the windows show."""
+import subprocess
+import sys
+import time
+
+from screen_reader import children, descendants, expect, find, text_of, wait_for
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    time.sleep(0.3)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    time.sleep(0.3)
+
+
+def window(app, title):
+    return next((w for w in children(app) if w and w.get_name() == title and showing(w)), None)
+
+
+def showing(node):
+    from gi.repository import Atspi
+
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def focused(app):
+    from gi.repository import Atspi
+
+    for node in descendants(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role_name() != "frame":
+            return node
+    return None
+
+
+def focus_is(app, role, name):
+    node = wait_for(f"the focus on the {role} {name!r}",
+                    lambda: (lambda n: n if n and n.get_role_name() == role and n.get_name() == name else None)(
+                        focused(app)))
+    return node
+
+
+def value_of(node):
+    return node.get_current_value()
+
+
+def x_state(title):
+    window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()[0]
+    return subprocess.run(["xprop", "-id", window_id, "_NET_WM_STATE"], capture_output=True, text=True).stdout
+
+
+def menu(*path):
+    """Alt takes the menu bar to its first command (View); Right walks along the bar, Down into a menu."""
+    keys("alt")
+    keys(*path)
+
+
+def main():
+    from gi.repository import Atspi
+
+    desktop = Atspi.get_desktop(0)
+    app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
+    wait_for("the main window", lambda: window(app, "Tervane"))
+    focus_is(app, "text", "First temperature")
+
+    # Type a humidity, and Calculate by Enter.
+    keys("Tab", "Tab")
+    humidity = focus_is(app, "text", "First humidity")
+    keys("ctrl+a")
+    type_text("50")
+    expect("the first humidity", text_of(humidity), "50")
+    keys("Tab", "Tab")
+    focus_is(app, "push button", "Calculate")
+    keys("Return")
+    result = find(app, "label", description="First humidity at the second temperature")
+    wait_for("the result 39 after Enter on Calculate", lambda: result.get_name() == "39" or None)
+
+    # DewPoint, on the menu bar.
+    menu("Right", "Return")
+    second = find(app, "text", "Second temperature")
+    wait_for("the dew point in the second temperature", lambda: text_of(second) != "71.6" or None)
+    wait_for("the result 100", lambda: result.get_name() == "100" or None)
+
+    # Always On Top, off and on again.
+    top = find(app, "menu item", "Always On Top")
+    for wanted in (False, True):
+        menu("Down", "Return")
+        wait_for(f"Always On Top {'checked' if wanted else 'cleared'}",
+                 lambda: top.get_state_set().contains(Atspi.StateType.CHECKED) == wanted or None)
+        wait_for("the top-most band to follow", lambda: ("_NET_WM_STATE_ABOVE" in x_state("Tervane")) == wanted or None)
+
+    # Density: its slider has the focus; Left moves it; Alt+F4 closes it.
+    menu("Down", "Down", "Return")
+    wait_for("the Density window", lambda: window(app, "Transparency"))
+    slider = wait_for("the focus on the Density slider",
+                      lambda: (lambda n: n if n and n.get_role_name() == "slider" else None)(focused(app)))
+    keys(*["Left"] * 10)
+    expect("the Density slider", value_of(slider), 90.0)
+    keys("alt+F4")
+    wait_for("the Density window to close", lambda: not window(app, "Transparency") or None)
+
+    # Settings: the focus on OK; Tab into the scales, Up to Celsius, the topmost; OK by Enter.
+    menu("Down", "Down", "Down", "Return")
+    wait_for("the Settings window", lambda: window(app, "Settings"))
+    focus_is(app, "push button", "OK")
+    keys("Tab")
+    for _ in range(3):
+        if focused(app).get_name() == "Celsius":
+            break
+        keys("Up")
+    focus_is(app, "radio button", "Celsius")
+    first = find(app, "text", "First temperature")
+    wait_for("the temperatures in Celsius", lambda: text_of(first) == "18" or None)
+    keys("shift+Tab")
+    focus_is(app, "push button", "OK")
+    keys("Return")
+    wait_for("the Settings window to close", lambda: not window(app, "Settings") or None)
+
+    # Temperature and Relative Humidity: F4 and Alt+Down on a field, the field's slider moved by a key, Alt+F4.
+    for field, opener, title in (("First temperature", "F4", "Temperature"),
+                                 ("Second humidity", "alt+Down", "Relative Humidity")):
+        keys("Tab")
+        while focused(app) is None or focused(app).get_name() != field:
+            keys("Tab")
+        box = find(app, "text", field)
+        before = text_of(box)
+        keys(opener)
+        wait_for(f"the {title} window", lambda: window(app, title))
+        wait_for(f"the focus on a slider of the {title} window",
+                 lambda: (focused(app) or Atspi.Accessible()).get_role_name() == "slider" or None)
+        keys("Up")
+        wait_for(f"{field} to follow its slider", lambda: text_of(box) != before or None)
+        keys("alt+F4")
+        wait_for(f"the {title} window to close", lambda: not window(app, title) or None)
+        focus_is(app, "text", field)
+
+    # About: open from the menu bar, close with Esc.
+    menu("Right", "Right", "Return")
+    wait_for("the About box", lambda: window(app, "About Tervane"))
+    focus_is(app, "push button", "OK")
+    keys("Escape")
+    wait_for("the About box to close", lambda: not window(app, "About Tervane") or None)
+    print("keyboard walk: typed, calculated by Enter, DewPoint, Always On Top, Density, Settings, Temperature, "
+          "Relative Humidity and About, with keys alone")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
