@@ -12,11 +12,11 @@
 #include "forms/Form5.h"
 #include "forms/Recalculate.h"
 #include "forms/frmAbout.h"
-#include "platform/DesignFont.h"
-#include "platform/DisplayPlatform.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/controls/DesignFont.h"
+#include "platform/controls/SystemColors.h"
+#include "platform/os/DisplayPlatform.h"
+#include "platform/os/WindowServices.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 

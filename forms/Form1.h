@@ -4,12 +4,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/MenuItem.h"
-#include "platform/PictureBox.h"
-#include "platform/SingleInstance.h"
-#include "platform/TextBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/MenuItem.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/window/Form.h"
+#include "platform/window/SingleInstance.h"
 
 // The calculator: the air's temperature and two humidities on the left, the second temperature and
 // the humidities the same air has there on the right.

@@ -4,10 +4,10 @@
 
 #include "core/Module1.h"
 #include "forms/Form1.h"
-#include "platform/ControlColors.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/SystemColors.h"
+#include "platform/os/WindowServices.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 

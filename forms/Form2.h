@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Form.h"
-#include "platform/SingleInstance.h"
-#include "platform/Slider.h"
+#include "platform/controls/Slider.h"
+#include "platform/window/Form.h"
+#include "platform/window/SingleInstance.h"
 
 // Density: one slider that sets the main window's opacity; it closes when the slider loses the focus.
 class Form2 : public platform::Form, public platform::SingleInstance<Form2> {

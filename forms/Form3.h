@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/SingleInstance.h"
-#include "platform/Slider.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Slider.h"
+#include "platform/window/Form.h"
+#include "platform/window/SingleInstance.h"
 
 // Relative Humidity: two sliders that set the main window's two humidities, 100 % at the top.
 class Form3 : public platform::Form, public platform::SingleInstance<Form3> {

@@ -7,8 +7,8 @@
 #include "forms/FieldMarks.h"
 #include "forms/Form1.h"
 #include "forms/Recalculate.h"
-#include "platform/DesignFont.h"
-#include "platform/Twips.h"
+#include "platform/controls/DesignFont.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 

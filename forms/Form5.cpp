@@ -5,9 +5,9 @@
 #include "core/Module1.h"
 #include "forms/FieldMarks.h"
 #include "forms/Form1.h"
-#include "platform/ControlColors.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
+#include "platform/controls/ControlColors.h"
+#include "platform/controls/SystemColors.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 

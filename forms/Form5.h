@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "core/Temperature.h"
-#include "platform/Form.h"
-#include "platform/Frame.h"
-#include "platform/OptionButton.h"
-#include "platform/SingleInstance.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/window/Form.h"
+#include "platform/window/SingleInstance.h"
 
 // Settings: the temperature scale. A choice converts the main window's two temperatures at once.
 class Form5 : public platform::Form, public platform::SingleInstance<Form5> {

@@ -5,11 +5,11 @@
 #include <QCursor>
 #include <QPixmap>
 
-#include "platform/AppInfo.h"
-#include "platform/DesignFont.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/controls/DesignFont.h"
+#include "platform/controls/SystemColors.h"
+#include "platform/os/AppInfo.h"
+#include "platform/os/WindowServices.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <QPushButton>
 
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/SingleInstance.h"
+#include "platform/controls/Label.h"
+#include "platform/window/Form.h"
+#include "platform/window/SingleInstance.h"
 
 // The author's web page, opened by the credit line.
 inline constexpr char kAuthorPage[] = "https://github.com/tervane";

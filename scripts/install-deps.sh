@@ -17,7 +17,7 @@ else
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format "${display[@]}"
     weston xwayland qt6-wayland dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file git reuse lintian diffoscope-minimal
     ${TERVANE_EXTRA_PACKAGES:-}
   )
 fi

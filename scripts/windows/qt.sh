@@ -17,7 +17,10 @@ flags=(
   # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
-key=$( { echo "$version"; printf '%s\n' "${flags[@]}"; cat "$here/mingw-toolchain.cmake"; } | sha256sum | cut -c1-16)
+# Comments change no build: the toolchain file counts without them. The layout number counts what the
+# cache holds besides Qt itself.
+layout=2
+key=$( { echo "$version"; echo "$layout"; printf '%s\n' "${flags[@]}"; grep -v '^#' "$here/mingw-toolchain.cmake"; } | sha256sum | cut -c1-16)
 prefix="$cache/qt-$version-mingw-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -40,6 +43,30 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
   { tail -40 "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
+mkdir -p "$prefix/share/qt-attribution"
+# Qt's own record of what it bundles, for the notices that travel with the program: every attribution file
+# with the licence texts beside it, and the list of the source tree's files.
+(cd "$source_dir" &&
+  find src \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -name 'COPYING*' \) -type f -print0 |
+    xargs -0 cp --parents -t "$prefix/share/qt-attribution" &&
+  cp -r LICENSES "$prefix/share/qt-attribution/" &&
+  find src -type f | sort >"$prefix/share/qt-attribution/files.txt")
+# Which source files, included ones too, each object was compiled from: an object file's name, a tab, and a
+# file of Qt's source tree, as the compiler's dependency record has it.
+ninja -C "$work/build" -t deps | /usr/bin/python3 -c '
+import os, sys
+source = os.path.realpath(sys.argv[1]) + "/"
+build = sys.argv[2]
+pairs = set()
+for line in sys.stdin:
+    if line[:1] not in (" ", "\n"):
+        obj = os.path.basename(line.split(":")[0])
+    elif line.strip():
+        path = os.path.realpath(os.path.join(build, line.strip()))
+        if path.startswith(source):
+            pairs.add(obj + "\t" + path[len(source):])
+sys.stdout.write("".join(p + "\n" for p in sorted(pairs)))
+' "$source_dir" "$work/build" | gzip -9n >"$prefix/share/qt-attribution/objects.tsv.gz"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

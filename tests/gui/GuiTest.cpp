@@ -8,9 +8,11 @@
 
 #include "app/Main.h"
 #include "forms/Form1.h"
-#include "platform/MenuItem.h"
-#include "platform/Slider.h"
-#include "platform/TextBox.h"
+#include "platform/controls/MenuItem.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TextBox.h"
+#include "platform/os/SystemWindows.h"
+#include "platform/os/WindowServices.h"
 
 void StartProgram() { Main(); }
 
@@ -47,6 +49,11 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
 }
 
+bool InTopmostBand(QWidget* window) {
+  if (platform::os::Native()) return platform::GetWindowLongA(window, platform::GWL_EXSTYLE) & platform::WS_EX_TOPMOST;
+  return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 void PressOn(platform::Slider* slider, Qt::Key key, int times) {
   for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
 }
@@ -61,7 +68,6 @@ void GuiTest::cleanup() {
 }
 
 int RunGuiTest(int argc, char** argv, QObject* test) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   return QTest::qExec(test, argc, argv);

@@ -29,6 +29,10 @@ void TypeInto(platform::TextBox* field, const QString& text);
 // Clicks a command that sits on the menu bar itself.
 void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
 
+// Whether the window is in the top-most band: as Windows keeps it, in the window's extended style, where the
+// windows are its own; as Qt keeps it elsewhere.
+bool InTopmostBand(QWidget* window);
+
 // Presses a key on a slider, as the user does with the slider focused.
 void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);
 
@@ -56,7 +60,7 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened << url; }
 };
 
-// Runs a QtTest class headless with a fixed English locale.
+// Runs a QtTest class with a fixed English locale, on the platform its command line or the environment names.
 int RunGuiTest(int argc, char** argv, QObject* test);
 
 #define GUI_TEST_MAIN(TestClass)          \

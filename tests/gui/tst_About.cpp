@@ -7,7 +7,7 @@
 #include "GuiTest.h"
 #include "forms/Form1.h"
 #include "forms/frmAbout.h"
-#include "platform/WindowServices.h"
+#include "platform/os/WindowServices.h"
 
 using namespace platform;
 

@@ -15,7 +15,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "platform/WindowServices.h"
+#include "platform/os/WindowServices.h"
 
 using namespace platform;
 

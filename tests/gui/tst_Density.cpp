@@ -6,7 +6,8 @@
 #include "GuiTest.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
-#include "platform/WindowServices.h"
+#include "platform/os/SystemWindows.h"
+#include "platform/os/WindowServices.h"
 
 using namespace platform;
 
@@ -56,7 +57,8 @@ class DensityTest : public GuiTest {
 
   void arrowsMoveOneAndPagesFive() {
     main().Transparency->trigger();
-    PressOn(window().Slider1, Qt::Key_PageDown);
+    // The page key towards the left end: PageUp on Windows, PageDown in the toolkit.
+    PressOn(window().Slider1, os::CommonControlsSliderKeys() ? Qt::Key_PageUp : Qt::Key_PageDown);
     QCOMPARE(window().Slider1->Value(), 95);
     QCOMPARE(opacity(), 242);
     PressOn(window().Slider1, Qt::Key_Left);
@@ -79,6 +81,45 @@ class DensityTest : public GuiTest {
     QCOMPARE(opacity().has_value(), true);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
     QVERIFY(!slider->isDragTipVisible());
+  }
+
+  // Opacity and the top-most band crossed in every order, and across a reload of the main window: after every
+  // step a layered main window has the opacity last set, and the band follows the check mark, read back
+  // where the window system keeps them.
+  void aLayeredWindowAlwaysHasItsOpacity_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("50, 100, on top off and on") << QStringList{"50", "100", "top", "top"};
+    QTest::newRow("on top off, 50, on top on, 100") << QStringList{"top", "50", "top", "100"};
+    QTest::newRow("0, on top off, 100, on top on") << QStringList{"0", "top", "100", "top"};
+    QTest::newRow("100, on top off, reloaded, 50, on top off")
+        << QStringList{"100", "top", "reload", "50", "top", "top"};
+    QTest::newRow("on top off and on, never layered") << QStringList{"top", "top"};
+  }
+  void aLayeredWindowAlwaysHasItsOpacity() {
+    QFETCH(QStringList, steps);
+    const std::map<int, int> bytes{{0, 0}, {50, 127}, {100, 255}};
+    int last = -1;  // the byte last set; none yet
+    for (const QString& step : steps) {
+      if (step == "top") {
+        main().mnuTopmost->trigger();
+      } else if (step == "reload") {
+        main().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        last = -1;
+      } else {
+        const int position = step.toInt();
+        main().Transparency->trigger();
+        window().Slider1->setValue(position == 100 ? 99 : position + 1);
+        PressOn(window().Slider1, position == 100 ? Qt::Key_Right : Qt::Key_Left);
+        last = bytes.at(position);
+        window().close();
+      }
+      const bool layered = GetWindowLongA(main().hWnd(), GWL_EXSTYLE) & WS_EX_LAYERED;
+      QVERIFY2(layered == (last >= 0), qPrintable(step));
+      QVERIFY2(opacity().value_or(-1) == last,
+               qPrintable(QString("after %1: opacity %2").arg(step).arg(opacity().value_or(-1))));
+      QVERIFY2(InTopmostBand(&main()) == main().mnuTopmost->Checked(), qPrintable(step));
+    }
   }
 
   void closesWhenTheSliderLosesTheFocus() {

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include "GuiTest.h"
+#include "ProcessResources.h"
 #include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
@@ -13,7 +12,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "platform/WindowServices.h"
+#include "platform/os/WindowServices.h"
 
 using namespace platform;
 
@@ -23,14 +22,6 @@ constexpr bool kSanitized = true;  // the sanitizer holds freed memory back on p
 #else
 constexpr bool kSanitized = false;
 #endif
-
-// The resident memory as Linux tells it; nothing where there is no /proc.
-std::optional<long> ResidentKiB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
-  const auto match = QRegularExpression(R"(VmRSS:\s+(\d+) kB)").match(QString::fromLatin1(status.readAll()));
-  return match.hasMatch() ? std::optional(match.captured(1).toLong()) : std::nullopt;
-}
 }  // namespace
 
 class LifecycleTest : public GuiTest {
@@ -39,9 +30,9 @@ class LifecycleTest : public GuiTest {
  private slots:
 
   void everyWindowOpensAndClosesWithoutLeftovers() {
-    std::optional<long> settled;
+    ProcessResources settled{};
     for (int round = 0; round < 1000; ++round) {
-      if (round == 200) settled = ResidentKiB();
+      if (round == 200) settled = MeasureProcess();
       main().Transparency->trigger();
       main().Settings->trigger();
       main().About->trigger();
@@ -54,9 +45,12 @@ class LifecycleTest : public GuiTest {
       QCoreApplication::processEvents();  // as the program's event loop would between commands
       QCOMPARE(LeftoverWindows(), QStringList({"Form1 Tervane"}));
     }
-    const std::optional<long> now = ResidentKiB();
-    if (!kSanitized && settled && now)
-      QVERIFY2(*now - *settled < 2048, qPrintable(QString("grew by %1 KiB").arg(*now - *settled)));
+    const ProcessResources now = MeasureProcess();
+    QVERIFY(settled.memoryKiB > 0);
+    if (!kSanitized)
+      QVERIFY2(now.memoryKiB - settled.memoryKiB < 2048,
+               qPrintable(QString("grew by %1 KiB").arg(now.memoryKiB - settled.memoryKiB)));
+    QCOMPARE(now.nativeWindows, settled.nativeWindows);
   }
 
   void secondaryWindowsOpenBesideTheMainWindowWithoutCovering() {

@@ -13,8 +13,9 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/os/SystemWindows.h"
+#include "platform/os/WindowServices.h"
+#include "platform/window/Twips.h"
 
 using namespace platform;
 
@@ -256,9 +257,21 @@ class MainWindowTest : public GuiTest {
       QCOMPARE(main().mnuTopmost->Checked(), expected);
       QCOMPARE(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
       QCOMPARE(main().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expected);
+      QCOMPARE(InTopmostBand(&main()), expected);
       QVERIFY(main().isVisible());
       QCOMPARE(main().pos(), at);
     }
+  }
+
+  // What Windows itself keeps of the main window: a tool window (its narrow caption bar) with a taskbar
+  // button, in the top-most band.
+  void windowsKeepsATopMostToolWindowWithATaskbarButton() {
+    if (!os::Native()) QSKIP("the window system keeps these styles only where the windows are Windows' own");
+    const LONG style = GetWindowLongA(main().hWnd(), GWL_EXSTYLE);
+    QVERIFY(style & WS_EX_TOPMOST);
+    QVERIFY(style & WS_EX_TOOLWINDOW);
+    QVERIFY(style & WS_EX_APPWINDOW);
+    QVERIFY(!(style & WS_EX_LAYERED));
   }
 
   void losingTheFocusPutsTheWindowBackOnTop() {

@@ -9,7 +9,8 @@
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
-#include "platform/WindowServices.h"
+#include "platform/os/SystemWindows.h"
+#include "platform/os/WindowServices.h"
 
 using namespace platform;
 
@@ -90,6 +91,38 @@ class SliderEndsTest : public GuiTest {
     Slider* slider = open(which);
     slider->setValue(atMaximum ? slider->maximum() : slider->minimum());
     check(slider, input);
+  }
+
+  // Each key moves a slider from its middle as this system's slider does: the toolkit's on Linux, where a
+  // vertical slider's up keys move the thumb up; the common controls' on Windows, whatever the orientation.
+  void keysMoveAsOnThisSystem_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("toolkit");
+    QTest::addColumn<int>("commonControls");
+    const struct {
+      Input input;
+      int horizontal, vertical, windows;
+    } moves[] = {{Left, -1, +1, -1}, {Right, +1, -1, +1},  {Up, +1, -1, -1},
+                 {Down, -1, +1, +1}, {PageUp, +5, -5, -5}, {PageDown, -5, +5, +5}};
+    for (const auto& move : moves) {
+      QTest::addRow("Density, %s", kInputNames[move.input])
+          << int(Density) << int(move.input) << move.horizontal << move.windows;
+      QTest::addRow("Humidity 1, %s", kInputNames[move.input])
+          << int(FirstHumidity) << int(move.input) << move.vertical << move.windows;
+    }
+  }
+  void keysMoveAsOnThisSystem() {
+    QFETCH(int, which);
+    QFETCH(int, input);
+    QFETCH(int, toolkit);
+    QFETCH(int, commonControls);
+    Slider* slider = open(which);
+    slider->setValue(50);
+    QSignalSpy scrolls(slider, &Slider::Scroll);
+    Give(slider, Input(input));
+    QCOMPARE(slider->Value(), 50 + (os::CommonControlsSliderKeys() ? commonControls : toolkit));
+    QCOMPARE(scrolls.count(), 1);
   }
 
   // The ends as the windows open onto them: a temperature held at the bottom by the cap, an empty

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/Placement.h"
+#include "platform/window/Placement.h"
 
 using namespace platform;
 

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows packages of a finished build, in its package/ folder, and checks them: the portable
-# ZIP holds the exe alone; the installer, run silently under Wine, puts the exe in the 64-bit program
-# folder with a Start-menu entry, the installed program starts, and the silent uninstaller leaves nothing
-# behind.
+# ZIP holds the exe with its licence and the notices of the third-party code in it, which name every
+# bundled library the linker took; the installer shows the licence, and, run silently under Wine, puts the
+# same files in the 64-bit program folder with a Start-menu entry; the installed program starts, and the
+# silent uninstaller leaves nothing behind.
 set -euo pipefail
 build=$1
 version=$2
@@ -17,7 +18,20 @@ packages=$build/package
 cpack --config "$build/CPackConfig.cmake" -B "$packages" >/dev/null
 name=tervane-$version-windows-x64
 entries=$(/usr/bin/python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$packages/$name.zip")
-[ "$entries" = tervane.exe ] || fail "the ZIP holds: $entries"
+contents=$'LICENSE.txt\nTHIRD-PARTY-NOTICES.txt\ntervane.exe'
+[ "$(sort <<<"$entries")" = "$contents" ] || fail "the ZIP holds: $entries"
+
+notices=$build/packaging/THIRD-PARTY-NOTICES.txt
+grep -q "^License: LGPL-3.0-only" "$notices" || fail "the notices do not give Qt's licence"
+grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$notices" || fail "the notices lack the LGPL's text"
+grep -q "^g++-mingw-w64-x86-64-posix .*libstdc++.a" "$notices" || fail "the notices lack the C++ runtime"
+for bundled in $(grep -oE 'libQt6Bundled[A-Za-z0-9]+\.a' "$build/tervane.map" | sort -u); do
+  id=${bundled#libQt6Bundled}
+  id=${id%.a}
+  grep -qi "^[^ ].* (in Qt; ${id}[^)]*)$" "$notices" || fail "the notices do not name $bundled, which the exe links"
+done
+grep -q "MUI_PAGE_LICENSE.*LICENSE" "$packages/_CPack_Packages/win64/NSIS/project.nsi" ||
+  fail "the installer shows no licence page"
 
 folder="$WINEPREFIX/drive_c/Program Files/Tervane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervane/Tervane.lnk"
@@ -26,6 +40,7 @@ $WINE "$packages/$name.exe" /S
 /usr/lib/wine/wineserver -w
 [ -f "$folder/tervane.exe" ] || fail "no tervane.exe in the 64-bit program folder"
 cmp -s "$folder/tervane.exe" "$build/tervane.exe" || fail "the installed exe is not the one built"
+for file in LICENSE.txt THIRD-PARTY-NOTICES.txt; do [ -f "$folder/$file" ] || fail "no $file in the program folder"; done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
 $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "not in the list of installed programs"
 
@@ -40,4 +55,13 @@ $WINE "C:\\Program Files\\Tervane\\Uninstall.exe" /S
 [ ! -e "$folder" ] || fail "the program folder is left: $(ls "$folder")"
 [ ! -e "$(dirname "$shortcut")" ] || fail "the Start-menu folder is left"
 ! $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "still in the list of installed programs"
-echo "packages: $name.zip holds tervane.exe alone; $name.exe installs, starts and uninstalls without a trace"
+
+# On Windows 7 the installer refuses, and says why, rather than leave a program that cannot start.
+at_exit "set_windows_version win10"
+set_windows_version win7
+status=0
+$WINE "$packages/$name.exe" /S || status=$?
+/usr/lib/wine/wineserver -w
+[ "$status" -ne 0 ] || fail "the installer ran on Windows 7 and said nothing went wrong"
+[ ! -e "$folder" ] || fail "the installer put Tervane on Windows 7"
+echo "packages: $name.zip holds tervane.exe, its licence and notices naming every bundled library; $name.exe shows the licence, installs, starts and uninstalls without a trace, refuses Windows 7"

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the resources built into the exe: the manifest that binds the version 6 common controls for the
-# program's own processor, the icon in every size and depth of the asset, and the version record.
+# program's own processor and names Windows 10 and 11 as the systems it runs on, the icon in every size and depth of the asset, and the version record.
 set -euo pipefail
 exe=$1
 version=$2     # major.minor.revision, as project() has it
@@ -22,6 +22,9 @@ controls = root.find("a:dependency/a:dependentAssembly/a:assemblyIdentity", ns)
 assert program.get("processorArchitecture") in ("amd64", "*"), "the program's processor"
 assert controls.get("name") == "Microsoft.Windows.Common-Controls" and controls.get("version") == "6.0.0.0"
 assert controls.get("processorArchitecture") == "*", "the dependency's processor"
+compatibility = {"c": "urn:schemas-microsoft-com:compatibility.v1"}
+systems = [s.get("Id") for s in root.findall("c:compatibility/c:application/c:supportedOS", compatibility)]
+assert systems == ["{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"], "Windows 10 and 11 alone"
 PY
 
 wrestool -x --type=14 "$exe" -o "$work"

@@ -45,7 +45,8 @@ menu 10 && xdotool key Down Return && sleep 0.5
 menu 10 && xdotool key Down Down Return
 timeout 20 xdotool search --sync --onlyvisible --name '^Transparency$' >/dev/null || fail "no Density window"
 sleep 0.5
-for _ in $(seq 10); do xdotool key Page_Down; done
+# The Windows slider moves towards its left end on PageUp.
+for _ in $(seq 10); do xdotool key Page_Up; done
 sleep 0.5
 opacity=$(xprop -id "$window" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
 [ "$opacity" = $(( 127 * 0x01010101 )) ] || fail "opacity $opacity after the slider went to 50, expected byte 127"

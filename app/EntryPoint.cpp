@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+
+#include "app/Main.h"
+#include "platform/os/AppInfo.h"
+#include "platform/os/DisplayPlatform.h"
+
+int main(int argc, char** argv) {
+  platform::CommandLine commandLine(argc, argv);
+  QApplication app(commandLine.argc(), commandLine.argv());
+  QApplication::setApplicationName(platform::AppInfo::Title());
+  Main();
+  return QApplication::exec();
+}

@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A portable ZIP and an installer with a Start-menu entry and an uninstaller, both holding the exe, its
+# licence and the notices of the third-party code linked into it, which the linker's map names.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(notices ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+add_custom_command(OUTPUT ${notices}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/third_party_notices.py
+          $<TARGET_FILE_DIR:tervane>/tervane.map ${QT6_INSTALL_PREFIX} ${notices}
+  DEPENDS tervane third_party_notices.py
+  COMMENT "Listing the third-party code linked into tervane.exe" VERBATIM)
+add_custom_target(third_party_notices ALL DEPENDS ${notices})
+install(FILES ${notices} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME tervane-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tervane)
+set(CPACK_PACKAGE_EXECUTABLES tervane Tervane)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME Tervane)
+set(CPACK_NSIS_PACKAGE_NAME Tervane)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/tervane.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/tervane.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME tervane.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer and uninstaller for a 64-bit program: no 32-bit stub to run. The installed files
+# keep no build time, so that the same source makes the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off\n!include WinVer.nsh")
+# Qt 6 runs on Windows 10 and later: an older Windows is told so, instead of a missing system library, and
+# keeps not even the empty folder the section has made. The macros are escaped twice, for this file and for
+# the CPack configuration it writes.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "\\\${IfNot} \\\${AtLeastWin10}
+  MessageBox MB_OK|MB_ICONSTOP 'Tervane needs Windows 10 or later.' /SD IDOK
+  SetOutPath $TEMP
+  RMDir $INSTDIR
+  SetErrorLevel 1
+  Quit
+\\\${EndIf}")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
