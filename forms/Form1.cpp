@@ -172,6 +172,8 @@ void Form1::Form_Load() {
   Text4->setText(Module1::WholeToText(95));
   Module1::TempUnit = QStringLiteral(u"\u00B0F");
   Module1::TempScale = Module1::Fahrenheit;
+  // Loaded anew while Settings stays open, the window resets the scale that Settings shows.
+  if (Form5::IsLoaded()) Form5::Get().ShowCurrentScale();
   Recalculate();
 }
 

@@ -76,14 +76,20 @@ void Form5::ChangeScale(qint16 scale) {
     MarkFieldFaults(change.faults);
     if (!change.converted) {
       // Nothing changes: the fields at fault say so, and the old scale stays chosen.
-      if (OptionButton* option = OptionOf(old)) option->Restore();
+      ShowCurrentScale();
       return;
     }
     main.Text1->setText(change.converted->first);
     main.Text3->setText(change.converted->second);
   }
   Module1::TempScale = scale;
+  // A main window loaded afresh above has shown its own scale here.
+  ShowCurrentScale();
   ShowUnitOnMainWindow();
+}
+
+void Form5::ShowCurrentScale() {
+  if (OptionButton* option = OptionOf(Module1::TempScale)) option->Restore();
 }
 
 void Form5::ShowUnitOnMainWindow() {

@@ -21,6 +21,9 @@ class Form5 : public platform::Form, public platform::SingleInstance<Form5> {
   platform::OptionButton* Option4;
   QPushButton* Button1;
 
+  // Shows the current scale as the chosen one, without raising its Click.
+  void ShowCurrentScale();
+
  protected:
   void Form_Load() override;
   void Form_Unload() override;

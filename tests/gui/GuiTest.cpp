@@ -8,11 +8,27 @@
 
 #include "app/Main.h"
 #include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
+#include "forms/frmAbout.h"
 #include "platform/controls/MenuItem.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TextBox.h"
 #include "platform/os/SystemWindows.h"
 #include "platform/os/WindowServices.h"
+
+QWidget* LoadedWindow(Window window) {
+  switch (window) {
+    case Window::Density: return Form2::IsLoaded() ? &Form2::Get() : nullptr;
+    case Window::Settings: return Form5::IsLoaded() ? &Form5::Get() : nullptr;
+    case Window::About: return frmAbout::IsLoaded() ? &frmAbout::Get() : nullptr;
+    case Window::Temperature: return Form4::IsLoaded() ? &Form4::Get() : nullptr;
+    case Window::Humidity: return Form3::IsLoaded() ? &Form3::Get() : nullptr;
+  }
+  return nullptr;
+}
 
 void StartProgram() { Main(); }
 
@@ -52,6 +68,20 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item) {
 bool InTopmostBand(QWidget* window) {
   if (platform::os::Native()) return platform::GetWindowLongA(window, platform::GWL_EXSTYLE) & platform::WS_EX_TOPMOST;
   return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QList<platform::OptionButton*> ScaleOptions() {
+  Form5& settings = Form5::Get();
+  return {settings.Option1, settings.Option2, settings.Option3, settings.Option4};
+}
+
+platform::Slider* SliderOfField(int field) {
+  switch (field) {
+    case 0: return Form4::Get().Slider1;
+    case 1: return Form3::Get().Slider1;
+    case 2: return Form4::Get().Slider2;
+    default: return Form3::Get().Slider2;
+  }
 }
 
 void PressOn(platform::Slider* slider, Qt::Key key, int times) {

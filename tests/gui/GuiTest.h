@@ -10,9 +10,16 @@ class Form1;
 class QMenuBar;
 namespace platform {
 class MenuItem;
+class OptionButton;
 class TextBox;
 class Slider;
 }  // namespace platform
+
+// The windows besides the main one.
+enum class Window { Density, Settings, About, Temperature, Humidity };
+
+// The window's instance while it is loaded; nothing otherwise.
+QWidget* LoadedWindow(Window window);
 
 // Starts the program as its entry point does.
 void StartProgram();
@@ -32,6 +39,12 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
 // Whether the window is in the top-most band: as Windows keeps it, in the window's extended style, where the
 // windows are its own; as Qt keeps it elsewhere.
 bool InTopmostBand(QWidget* window);
+
+// The Settings window's four options, Celsius to Rankine; the window must be open.
+QList<platform::OptionButton*> ScaleOptions();
+
+// The slider that belongs to a main-window field (0 for Text1 to 3 for Text4), in its window, which must be open.
+platform::Slider* SliderOfField(int field);
 
 // Presses a key on a slider, as the user does with the slider focused.
 void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);

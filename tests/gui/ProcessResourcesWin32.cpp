@@ -15,12 +15,13 @@ BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
 }
 }  // namespace
 
-// The private bytes and the top-level windows that Windows keeps for the process.
+// The working set and the top-level windows that Windows keeps for the process. Wine leaves the private
+// bytes at 0; the working set it takes from Linux.
 ProcessResources MeasureProcess() {
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
   int windows = 0;
   EnumWindows(CountOwnWindow, reinterpret_cast<LPARAM>(&windows));
-  return {long(memory.PrivateUsage / 1024), windows};
+  return {long(memory.WorkingSetSize / 1024), windows};
 }

@@ -15,6 +15,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
+#include "platform/os/SystemWindows.h"
 #include "platform/os/WindowServices.h"
 
 using namespace platform;
@@ -44,10 +45,7 @@ QAccessibleInterface* MenuBarItem(QMenuBar* bar, const QString& name) {
 class AccessibilityTest : public GuiTest {
   Q_OBJECT
 
-  OptionButton* option(int scale) {
-    return QList<OptionButton*>{Form5::Get().Option1, Form5::Get().Option2, Form5::Get().Option3,
-                                Form5::Get().Option4}[scale - 1];
-  }
+  OptionButton* option(int scale) { return ScaleOptions()[scale - 1]; }
 
  private slots:
   void anOptionsToggleConvertsOnce_data() {
@@ -112,9 +110,9 @@ class AccessibilityTest : public GuiTest {
     QFETCH(int, value);
     QTest::mouseDClick(main().Text2, Qt::LeftButton);
     QTest::mouseDClick(main().Text1, Qt::LeftButton);
-    Slider* target =
-        QList<Slider*>{Form3::Get().Slider1, Form3::Get().Slider2, Form4::Get().Slider1, Form4::Get().Slider2}[slider];
-    TextBox* field = QList<TextBox*>{main().Text2, main().Text4, main().Text1, main().Text3}[slider];
+    const int index = QList<int>{1, 3, 0, 2}[slider];
+    Slider* target = SliderOfField(index);
+    TextBox* field = QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[index];
     QSignalSpy scrolls(target, &Slider::Scroll);
     Accessible(target)->valueInterface()->setCurrentValue(value);
     QCOMPARE(scrolls.count(), 1);
@@ -131,6 +129,8 @@ class AccessibilityTest : public GuiTest {
   }
 
   void theCreditLineIsALinkThatOpensThePage() {
+    if (platform::os::Native())
+      QSKIP("On Windows' own platform the page goes to the shell, where no test can catch it");
     main().About->trigger();
     QAccessibleInterface* link = Accessible(frmAbout::Get().lblDescription);
     QCOMPARE(link->role(), QAccessible::Link);

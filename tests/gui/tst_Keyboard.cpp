@@ -70,8 +70,7 @@ class KeyboardTest : public GuiTest {
     askForControls(box, route);  // a second request only brings it forward
     QTRY_COMPARE(instancesOf(windowClass), 1);
     QCOMPARE(instancesOf(temperature ? "Form3" : "Form4"), 0);
-    Slider* slider = temperature ? (field == 1 ? Form4::Get().Slider1 : Form4::Get().Slider2)
-                                 : (field == 2 ? Form3::Get().Slider1 : Form3::Get().Slider2);
+    Slider* slider = SliderOfField(field - 1);
     QTRY_COMPARE(QApplication::focusWidget(), slider);
 
     const QString before = box->Text();

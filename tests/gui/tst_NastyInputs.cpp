@@ -5,11 +5,10 @@
 #include <QTest>
 
 #include "GuiTest.h"
-#include "core/Module1.h"
+#include "SessionModel.h"
 #include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form4.h"
 #include "forms/Form5.h"
+#include "platform/controls/Slider.h"
 
 using namespace platform;
 
@@ -35,23 +34,15 @@ const char* const kCommandNames[] = {"Calculate", "DewPoint", "Celsius",        
                                      "move T1",   "move T2",  "move H1",          "move H2"};
 const char* const kFieldNames[] = {"Text1", "Text2", "Text3", "Text4"};
 
-bool Recalculates(int command) { return command <= DewPoint || command >= MoveFirstTemperature; }
-
-bool EmptyOrWhole(const QString& caption) {
-  bool ok = true;
-  if (!caption.isEmpty()) caption.toInt(&ok);
-  return ok;
-}
-
 }  // namespace
 
 // Every text a person may type or paste, in every field, through every command that reads it: the
-// program lives, keeps what was typed unless the command writes that field, shows no wrong result, and
-// its fields, unit labels and scale agree.
+// program lives, and its fields, results, unit labels and scale are those that a model of the user's
+// actions works out from the formulas alone.
 class NastyInputsTest : public GuiTest {
   Q_OBJECT
 
-  TextBox* field(int index) { return QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[index]; }
+  TextBox* fieldAt(int index) { return QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[index]; }
 
   void paste(TextBox* box, const QString& text) {
     box->setFocus();
@@ -61,54 +52,52 @@ class NastyInputsTest : public GuiTest {
     QTest::keySequence(box, QKeySequence::Paste);
   }
 
-  void chooseScale(OptionButton* Form5::*option) {
+  void chooseScale(Scale scale) {
     main().Settings->trigger();
-    (Form5::Get().*option)->click();
+    ScaleOptions()[int(scale) - 1]->click();
+    model.ChooseScale(scale);
   }
 
-  void moveSlider(TextBox* opener, Slider* (*slider)()) {
-    QTest::mouseDClick(opener, Qt::LeftButton);
-    slider()->setValue(50);
-    PressOn(slider(), Qt::Key_Up);
+  void openWindow(int field) {
+    QTest::mouseDClick(fieldAt(field), Qt::LeftButton);
+    // Opening the Temperature window writes "0" into an empty temperature.
+    if (field % 2 == 0)
+      for (int index : {0, 2})
+        if (model.fields[index].isEmpty()) model.fields[index] = "0";
+  }
+
+  void moveSlider(int field) {
+    openWindow(field);
+    Slider* slider = SliderOfField(field);
+    slider->setValue(50);
+    PressOn(slider, Qt::Key_Up);
+    if (field % 2)
+      model.MoveHumidity(field, slider->Value());
+    else
+      model.MoveTemperature(field, slider->Value());
   }
 
   void run(int command) {
     switch (command) {
-      case Calculate: return QTest::mouseClick(main().Command1, Qt::LeftButton);
-      case DewPoint: return ClickOnMenuBar(main().menuBar(), main().DewPoint);
-      case ToCelsius: return chooseScale(&Form5::Option1);
-      case ToFahrenheit: return chooseScale(&Form5::Option2);
-      case ToKelvin: return chooseScale(&Form5::Option3);
-      case ToRankine: return chooseScale(&Form5::Option4);
-      case OpenTemperature: return QTest::mouseDClick(main().Text1, Qt::LeftButton);
-      case OpenHumidity: return QTest::mouseDClick(main().Text4, Qt::LeftButton);
-      case MoveFirstTemperature: return moveSlider(main().Text1, [] { return Form4::Get().Slider1; });
-      case MoveSecondTemperature: return moveSlider(main().Text3, [] { return Form4::Get().Slider2; });
-      case MoveFirstHumidity: return moveSlider(main().Text2, [] { return Form3::Get().Slider1; });
-      case MoveSecondHumidity: return moveSlider(main().Text4, [] { return Form3::Get().Slider2; });
+      case Calculate: QTest::mouseClick(main().Command1, Qt::LeftButton); return model.Recalculate();
+      case DewPoint:
+        ClickOnMenuBar(main().menuBar(), main().DewPoint);
+        QVERIFY(model.DewPoint());
+        return;
+      case ToCelsius: return chooseScale(Scale::Celsius);
+      case ToFahrenheit: return chooseScale(Scale::Fahrenheit);
+      case ToKelvin: return chooseScale(Scale::Kelvin);
+      case ToRankine: return chooseScale(Scale::Rankine);
+      case OpenTemperature: return openWindow(0);
+      case OpenHumidity: return openWindow(3);
+      case MoveFirstTemperature: return moveSlider(0);
+      case MoveSecondTemperature: return moveSlider(2);
+      case MoveFirstHumidity: return moveSlider(1);
+      case MoveSecondHumidity: return moveSlider(3);
     }
   }
 
-  // Whether the command may write the field by design, and did so with a number.
-  bool writes(int command, int index, const QString& typed) {
-    const QString now = field(index)->Text();
-    const bool number = Module1::TextToNumber(now).has_value();
-    // Opening the Temperature window writes "0" into an empty temperature.
-    const bool opensTemperature =
-        command == OpenTemperature || command == MoveFirstTemperature || command == MoveSecondTemperature;
-    if (opensTemperature && (index == 0 || index == 2) && typed.isEmpty() && now == "0") return true;
-    switch (command) {
-      case DewPoint: return index == 2 && number;
-      case ToCelsius:
-      case ToKelvin:
-      case ToRankine: return (index == 0 || index == 2) && number;
-      case MoveFirstTemperature: return index == 0 && number;
-      case MoveSecondTemperature: return index == 2 && number;
-      case MoveFirstHumidity: return index == 1 && number;
-      case MoveSecondHumidity: return index == 3 && number;
-      default: return false;
-    }
-  }
+  SessionModel model;
 
  private slots:
   // Each row starts the program itself, once its locale is set.
@@ -154,33 +143,28 @@ class NastyInputsTest : public GuiTest {
     QFETCH(int, command);
     QLocale::setDefault(QLocale(QLocale::Language(language)));
     StartProgram();
-    const QString before = main().Label1->Caption();
-    paste(field(index), text);
-    QCOMPARE(field(index)->Text(), text);
+    model = SessionModel::Started();
+    paste(fieldAt(index), text);
+    QCOMPARE(fieldAt(index)->Text(), text);
+    model.fields[index] = text;
 
     run(command);
 
     QVERIFY(Form1::IsLoaded());
-    if (field(index)->Text() != text) QVERIFY2(writes(command, index, text), qPrintable(field(index)->Text().left(40)));
-    QVERIFY(EmptyOrWhole(main().Label1->Caption()));
-    QVERIFY(EmptyOrWhole(main().Label8->Caption()));
-    if (Recalculates(command)) {
-      const auto expected =
-          Module1::RecalculatedCaptions(Module1::TempScale, {main().Text1->Text(), main().Text2->Text(),
-                                                             main().Text3->Text(), main().Text4->Text()})
-              .captions;
-      if (expected) QCOMPARE(main().Label1->Caption(), expected->first);
-    } else {
-      QCOMPARE(main().Label1->Caption(), before);
+    for (int i = 0; i < 4; ++i) {
+      const QString shown = fieldAt(i)->Text();
+      if (model.written[i])
+        QCOMPARE(NumberIn(shown), model.written[i]);
+      else
+        QCOMPARE(shown, model.fields[i]);
     }
+    QCOMPARE(main().Label1->Caption(), model.firstResult);
+    QCOMPARE(main().Label8->Caption(), model.secondResult);
     const QString unit = main().Label5->Caption();
     QCOMPARE(main().Label3->Caption(), unit);
-    QVERIFY(unit == QStringLiteral(u"\u00BAF") ? Module1::TempScale == Module1::Fahrenheit
-                                               : unit == Module1::UnitSymbol(Module1::TempScale));
-    if (Form5::IsLoaded())
-      QVERIFY(QList<OptionButton*>({Form5::Get().Option1, Form5::Get().Option2, Form5::Get().Option3,
-                                    Form5::Get().Option4})[Module1::TempScale - 1]
-                  ->isChecked());
+    QVERIFY(unit == UnitSymbol(model.scale) ||
+            (model.scale == Scale::Fahrenheit && unit == QStringLiteral(u"\u00BAF")));
+    if (Form5::IsLoaded()) QVERIFY(ScaleOptions()[int(model.scale) - 1]->isChecked());
   }
 };
 

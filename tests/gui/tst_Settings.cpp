@@ -14,10 +14,7 @@ class SettingsTest : public GuiTest {
   Q_OBJECT
 
   Form5& settings() { return Form5::Get(); }
-  OptionButton* option(int scale) {
-    return QList<OptionButton*>{settings().Option1, settings().Option2, settings().Option3,
-                                settings().Option4}[scale - 1];
-  }
+  OptionButton* option(int scale) { return ScaleOptions()[scale - 1]; }
 
  private slots:
 

@@ -55,12 +55,16 @@ class SliderEndsTest : public GuiTest {
   Slider* open(int which) {
     switch (which) {
       case Density: main().Transparency->trigger(); return Form2::Get().Slider1;
-      case FirstHumidity: QTest::mouseDClick(main().Text2, Qt::LeftButton); return Form3::Get().Slider1;
-      case SecondHumidity: QTest::mouseDClick(main().Text4, Qt::LeftButton); return Form3::Get().Slider2;
-      case FirstTemperature: QTest::mouseDClick(main().Text1, Qt::LeftButton); return Form4::Get().Slider1;
-      case SecondTemperature: QTest::mouseDClick(main().Text3, Qt::LeftButton); return Form4::Get().Slider2;
+      case FirstHumidity: return openFor(1);
+      case SecondHumidity: return openFor(3);
+      case FirstTemperature: return openFor(0);
+      case SecondTemperature: return openFor(2);
     }
     return nullptr;
+  }
+  Slider* openFor(int field) {
+    QTest::mouseDClick(QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[field], Qt::LeftButton);
+    return SliderOfField(field);
   }
 
   void check(Slider* slider, int input) {
