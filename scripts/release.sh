@@ -2,17 +2,21 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a release of the commit HEAD into one folder (release/, or the one given): the source archive, the
-# DEB, the Windows ZIP and installer, and SHA256SUMS over them. The packages are built from the source
-# archive itself, with the commit's time as SOURCE_DATE_EPOCH and a fixed umask, time zone and locale, so
-# that anyone who builds the same commit on Debian 12 gets the same bytes. Run as root; installs what is
-# missing (on first use, Qt for Windows too: about half an hour).
+# DEB, the Windows ZIP and installer, and SHA256SUMS over them; with --linux, the source archive and the
+# DEB alone. The packages are built from the source archive itself, with the commit's time as
+# SOURCE_DATE_EPOCH and a fixed umask, time zone and locale, so that anyone who builds the same commit on
+# Debian 12 gets the same bytes. Run as root; installs what is missing (on first use, Qt for Windows too:
+# about half an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$(realpath -m "${1:-release}")
+scope=${2:-all}
 bash scripts/install-deps.sh
-bash scripts/install-deps.sh windows
-TERVANE_QT_WINDOWS=$(bash scripts/windows/qt.sh)
-export TERVANE_QT_WINDOWS
+if [ "$scope" != --linux ]; then
+  bash scripts/install-deps.sh windows
+  TERVANE_QT_WINDOWS=$(bash scripts/windows/qt.sh)
+  export TERVANE_QT_WINDOWS
+fi
 
 git diff --quiet HEAD || echo "release: the work tree has changes that are not committed; the release is of HEAD" >&2
 version=$(sed -n 's/^project(Tervane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -36,7 +40,7 @@ package() {
   cp "$build"/package/tervane[-_]"$version"* "$folder/"
 }
 package default tervane debian_documents
-package windows tervane third_party_notices
+[ "$scope" = --linux ] || package windows tervane third_party_notices
 
 (cd "$folder" && sha256sum -- * >SHA256SUMS)
 echo "release: $(cd "$folder" && ls | tr '\n' ' ')in $folder"
