@@ -114,6 +114,14 @@ Slider* SliderNumber(int slider) {
   }
 }
 
+// Keys go to the active window: a user brings the window forward before typing into it.
+bool BringForward(QWidget* widget) {
+  widget->activateWindow();
+  const bool active = QTest::qWaitForWindowActive(widget->window(), 2000);
+  widget->setFocus();
+  return active;
+}
+
 void Paste(TextBox* box, const QString& text) {
   box->setFocus();
   box->selectAll();
@@ -235,8 +243,9 @@ class Session {
   }
 
   std::optional<QString> Step(const Action& action) {
-    modelCannotSay_ = false;
+    modelCannotSay_ = unreachable_ = false;
     Perform(action);
+    if (unreachable_) return QString("the main window does not come forward");
     if (!MainShown() && std::none_of(std::begin(kAll), std::end(kAll), Shown)) Restart();
     return Check();
   }
@@ -262,6 +271,7 @@ class Session {
     switch (a.kind) {
       case Kind::Type:
         if (!mainUp) return;
+        if (!BringForward(field(a.what))) unreachable_ = true;
         // Long texts and those beyond Latin-1 arrive by the clipboard.
         if (a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8())
           Paste(field(a.what), a.text);
@@ -276,7 +286,7 @@ class Session {
         return model_.Recalculate();
       case Kind::CalculateByEnter:
         if (!mainUp) return;
-        main().Command1->setFocus();
+        if (!BringForward(main().Command1)) unreachable_ = true;
         QTest::keyClick(main().Command1, Qt::Key_Return);
         return model_.Recalculate();
       case Kind::DewPoint:
@@ -326,7 +336,7 @@ class Session {
       if (route == 0) {
         QTest::mouseDClick(box, Qt::LeftButton);
       } else {
-        box->setFocus();
+        if (!BringForward(box)) unreachable_ = true;
         QTest::keyClick(box, route == 1 ? Qt::Key_F4 : Qt::Key_Down, route == 1 ? Qt::NoModifier : Qt::AltModifier);
       }
       if (window == Window::Temperature && !model_.open.count(window))
@@ -429,6 +439,7 @@ class Session {
   QLocale locale_;
   SessionModel model_;
   bool modelCannotSay_ = false;
+  bool unreachable_ = false;
 };
 
 // The shortest sequence found that still fails: halves, then ever smaller pieces, left out while the
@@ -506,6 +517,9 @@ class RandomSessionsTest : public GuiTest {
   // What the sweep found, kept as it printed it.
   void foundSequences_data() {
     QTest::addColumn<std::vector<Action>>("actions");
+    QTest::newRow("Enter on Calculate after the main window comes back from Settings")
+        << std::vector<Action>{Do(Kind::CalculateByEnter), Do(Kind::Open, int(Window::Settings)),
+                               Action{Kind::Type, 2, 0, 0, "1e309"}, Do(Kind::CalculateByEnter)};
     QTest::newRow("Settings follows the main window loaded anew") << std::vector<Action>{
         Do(Kind::Open, int(Window::Settings)), Do(Kind::Scale, int(Scale::Kelvin) - 1),
         Do(Kind::Open, int(Window::Density)), Do(Kind::CloseMain), Do(Kind::Slide, 0, ByScreenReader, 50)};
