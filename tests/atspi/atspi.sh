@@ -17,6 +17,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$program" &
 pid=$!
 status=0
-/usr/bin/python3 "$here/$script" || status=$?
+# The checkout stays as it is: no byte code beside the scripts.
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/$script" || status=$?
 kill $pid 2>/dev/null || { echo "atspi: Tervane ended before the screen reader was done"; status=1; }
 exit $status
