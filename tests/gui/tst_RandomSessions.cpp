@@ -213,12 +213,14 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.how = pick(3);
       action.amount = pick(2);
       break;
-    case Kind::Slide:
+    case Kind::Slide: {
       action.what = pick(5);
       action.how = pick(SlideWays);
-      action.amount = pick(8) == 0 ? pick(2) * 400 : pick(action.what == 0 || action.what > 2 ? 401 : 101);
-      if (action.what == 0 || action.what < 3) action.amount = std::min(action.amount, 100);
+      // The temperature sliders run to 400, the others to 100; an end now and then.
+      const int maximum = action.what >= 3 ? 400 : 100;
+      action.amount = pick(8) == 0 ? pick(2) * maximum : pick(maximum + 1);
       break;
+    }
     case Kind::Scale:
       action.what = pick(4);
       action.how = pick(2);
