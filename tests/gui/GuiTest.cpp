@@ -52,6 +52,24 @@ QStringList LeftoverWindows() {
   return names;
 }
 
+QStringList HostileTexts() {
+  return {"",
+          " ",
+          "abc",
+          "12abc",
+          "1e309",
+          "-1e309",
+          "nan",
+          "inf",
+          "0x10",
+          "1e-320",
+          QStringLiteral(u"\u22125"),
+          "1,5",
+          "1.5",
+          QString(100000, '9'),
+          QString(99996, '0') + "64.4"};
+}
+
 void TypeInto(platform::TextBox* field, const QString& text) {
   field->setFocus();
   field->selectAll();

@@ -30,6 +30,10 @@ void CloseEveryWindow();
 // Windows without a parent still alive, by class and title; empty when nothing leaked.
 QStringList LeftoverWindows();
 
+// Texts a person may type or paste that are no plain number: empty, words, numbers beyond the doubles,
+// another locale's separators, a Unicode minus, and 100,000 characters.
+QStringList HostileTexts();
+
 // Replaces a field's text the way a user does: select all, type.
 void TypeInto(platform::TextBox* field, const QString& text);
 

@@ -112,21 +112,7 @@ class NastyInputsTest : public GuiTest {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("command");
-    const QStringList texts = {"",
-                               " ",
-                               "abc",
-                               "12abc",
-                               "1e309",
-                               "-1e309",
-                               "nan",
-                               "inf",
-                               "0x10",
-                               "1e-320",
-                               QStringLiteral(u"\u22125"),
-                               "1,5",
-                               "1.5",
-                               QString(100000, '9'),
-                               QString(99996, '0') + "64.4"};
+    const QStringList texts = HostileTexts();
     for (int language : {int(QLocale::English), int(QLocale::German)})
       for (int index = 0; index < 4; ++index)
         for (const QString& text : texts)

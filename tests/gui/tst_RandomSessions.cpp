@@ -156,27 +156,7 @@ class TextSource {
     return QLocale().toString(x, 'f', places).remove(QLocale().groupSeparator());
   }
   QString nasty() {
-    const QStringList texts = {"",
-                               " ",
-                               "abc",
-                               "12abc",
-                               "1e309",
-                               "-1e309",
-                               "1e300",
-                               "-1e300",
-                               "nan",
-                               "inf",
-                               "0x10",
-                               "1e-320",
-                               QStringLiteral(u"\u22125"),
-                               "1,5",
-                               "1.5",
-                               "-273.15",
-                               "-500",
-                               "4000",
-                               "0",
-                               QString(100000, '9'),
-                               QString(99996, '0') + "64.4"};
+    static const QStringList texts = HostileTexts() + QStringList{"1e300", "-1e300", "-273.15", "-500", "4000", "0"};
     return texts[std::uniform_int_distribution<int>(0, int(texts.size()) - 1)(random_)];
   }
 
