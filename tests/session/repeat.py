@@ -24,7 +24,7 @@ def ctest_commands(build_dir):
     for test in json.loads(listing)["tests"]:
         properties = {p["name"]: p["value"] for p in test.get("properties", [])}
         environment = dict(entry.split("=", 1) for entry in properties.get("ENVIRONMENT", []))
-        commands[test["name"]] = (test["command"], environment, properties.get("TIMEOUT", 1500))
+        commands[test["name"]] = (test["command"], environment, properties.get("TIMEOUT", 1500))  # ctest's own default
     return commands
 
 
@@ -44,7 +44,7 @@ def main():
         parser.error(f"no such test: {' '.join(unknown)}")
     options.report.mkdir(parents=True, exist_ok=True)
     deadline = time.monotonic() + options.minutes * 60
-    passed = {name: 0 for name in options.tests}
+    runs = {name: 0 for name in options.tests}
     failed = {name: 0 for name in options.tests}
     running = set()
     lock = threading.Condition()
@@ -53,12 +53,12 @@ def main():
         """The test with the fewest runs so far that no other lane is running, or None when all are done."""
         with lock:
             while True:
-                pending = [n for n in options.tests if passed[n] + failed[n] + (n in running) < options.runs]
+                pending = [n for n in options.tests if runs[n] + (n in running) < options.runs]
                 if not pending or time.monotonic() > deadline:
                     return None
                 free = [n for n in pending if n not in running]
                 if free:
-                    name = min(free, key=lambda n: passed[n] + failed[n])
+                    name = min(free, key=runs.get)
                     running.add(name)
                     return name
                 lock.wait()
@@ -86,13 +86,12 @@ def main():
             seconds = time.monotonic() - started
             with lock:
                 running.discard(name)
-                if status == 0:
-                    passed[name] += 1
-                else:
+                runs[name] += 1
+                if status != 0:
                     failed[name] += 1
                     kept = options.report / f"{name}-failure{failed[name]}.txt"
                     kept.write_text(output)
-                    print(f"FAILED {name} (run {passed[name] + failed[name]}, lane {number}, status {status}, "
+                    print(f"FAILED {name} (run {runs[name]}, lane {number}, status {status}, "
                           f"{seconds:.0f} s): {kept}", flush=True)
                 lock.notify_all()
 
@@ -102,7 +101,7 @@ def main():
     for thread in threads:
         thread.join()
     for name in options.tests:
-        print(f"{name}: {passed[name] + failed[name]} runs, {failed[name]} failed")
+        print(f"{name}: {runs[name]} runs, {failed[name]} failed")
     return 1 if any(failed.values()) else 0
 
 
