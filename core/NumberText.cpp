@@ -13,13 +13,25 @@ QLocale FieldLocale() {
   locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
   return locale;
 }
+
+// The same text with every digit a zero of its own script: a number of the same form, which no limit of the
+// doubles can refuse.
+QString EveryDigitZero(QString text) {
+  for (QChar& c : text)
+    if (c.isDigit()) c = QChar(c.unicode() - c.digitValue());
+  return text;
+}
+
 }  // namespace
 
 std::optional<double> TextToNumber(const QString& text) {
   bool ok = false;
   const double value = FieldLocale().toDouble(text, &ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (ok) return std::isfinite(value) ? std::optional(value) : std::nullopt;
+  if (std::isinf(value)) return std::nullopt;
+  // The locale refuses a number too close to zero for a double; it reads as the zero it rounds to.
+  const double zero = FieldLocale().toDouble(EveryDigitZero(text), &ok);
+  return ok ? std::optional(zero) : std::nullopt;
 }
 
 bool NumberBeyondDoubles(const QString& text) {

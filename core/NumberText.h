@@ -8,7 +8,7 @@
 namespace Module1 {
 
 // A field's text as a finite double in the user's locale; nothing for empty text, text that is not
-// a number, and numbers beyond the double range.
+// a number, and numbers beyond the double range. A number too close to zero for a double is that zero.
 std::optional<double> TextToNumber(const QString& text);
 // Whether the text is a number in the user's locale whose magnitude is beyond the doubles (1e400).
 bool NumberBeyondDoubles(const QString& text);

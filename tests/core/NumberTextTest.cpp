@@ -35,17 +35,27 @@ TEST_P(TextToNumberCases, ReadsFiniteNumbersInTheUsersLocaleOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Module1, TextToNumberCases,
-    testing::Values(ReadCase{QLocale::English, u"64.4", 64.4}, ReadCase{QLocale::English, u"-17.78", -17.78},
-                    ReadCase{QLocale::English, u" 12 ", 12}, ReadCase{QLocale::English, u"1e3", 1000},
-                    ReadCase{QLocale::English, u"1,5", std::nullopt},
-                    ReadCase{QLocale::English, u"1,000", std::nullopt}, ReadCase{QLocale::English, u"", std::nullopt},
-                    ReadCase{QLocale::English, u"abc", std::nullopt},
-                    ReadCase{QLocale::English, u"12abc", std::nullopt},
-                    ReadCase{QLocale::English, u"0x10", std::nullopt}, ReadCase{QLocale::English, u"nan", std::nullopt},
-                    ReadCase{QLocale::English, u"inf", std::nullopt},
-                    ReadCase{QLocale::English, u"1e309", std::nullopt},
-                    ReadCase{QLocale::English, u"-1e309", std::nullopt}, ReadCase{QLocale::German, u"1,5", 1.5},
-                    ReadCase{QLocale::German, u"-17,78", -17.78}, ReadCase{QLocale::German, u"1.5", std::nullopt}));
+    testing::Values(
+        ReadCase{QLocale::English, u"64.4", 64.4}, ReadCase{QLocale::English, u"-17.78", -17.78},
+        ReadCase{QLocale::English, u" 12 ", 12}, ReadCase{QLocale::English, u"1e3", 1000},
+        ReadCase{QLocale::English, u"1,5", std::nullopt}, ReadCase{QLocale::English, u"1,000", std::nullopt},
+        ReadCase{QLocale::English, u"", std::nullopt}, ReadCase{QLocale::English, u"abc", std::nullopt},
+        ReadCase{QLocale::English, u"12abc", std::nullopt}, ReadCase{QLocale::English, u"0x10", std::nullopt},
+        ReadCase{QLocale::English, u"nan", std::nullopt}, ReadCase{QLocale::English, u"inf", std::nullopt},
+        ReadCase{QLocale::English, u"1e309", std::nullopt}, ReadCase{QLocale::English, u"-1e309", std::nullopt},
+        ReadCase{QLocale::German, u"1,5", 1.5}, ReadCase{QLocale::German, u"-17,78", -17.78},
+        ReadCase{QLocale::German, u"1.5", std::nullopt},
+        // Too close to zero for a double: a number all the same, read as the zero it rounds to.
+        ReadCase{QLocale::English, u"1e-400", 0.0}, ReadCase{QLocale::English, u"-1e-400", 0.0},
+        ReadCase{QLocale::German, u"2,5e-400", 0.0}, ReadCase{QLocale::English, u"1e-320", 1e-320},
+        ReadCase{QLocale::English, u"1e-400x", std::nullopt}, ReadCase{QLocale::English, u"1,0e-400", std::nullopt},
+        ReadCase{QLocale::German, u"1.0e-400", std::nullopt}));
+
+TEST(TextToNumber, ADecimalTooLongForADoubleIsTheZeroItRoundsTo) {
+  InLocale locale(QLocale::English);
+  EXPECT_EQ(TextToNumber("0." + QString(400, '0') + "1"), 0.0);
+  EXPECT_EQ(TextToNumber("0." + QString(400, '0') + "1a"), std::nullopt);
+}
 
 TEST(NumberToText, FifteenSignificantDigitsWithoutTrailingZeros) {
   const struct {
