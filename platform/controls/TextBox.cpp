@@ -3,6 +3,7 @@
 #include "platform/controls/TextBox.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -76,13 +77,19 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // F4 and Alt+Down are the keys that open a field's drop-down on Windows and in the toolkits on Linux.
+// Shift+F10 opens the context menu as the Menu key does: Windows makes it a context menu before it is a
+// key, the toolkit on Linux passes it on as a key.
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const bool opens = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
                      (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
-  if (opens && !controls_.isEmpty())
-    emit OpenControls();
-  else
-    QLineEdit::keyPressEvent(event);
+  if (opens && !controls_.isEmpty()) return emit OpenControls();
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+    QCoreApplication::sendEvent(this, &menuKey);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

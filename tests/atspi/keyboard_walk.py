@@ -1,13 +1,13 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Walks through every window and command of the running Tervane with the keyboard alone: key events only
-(through the X server, as a keyboard makes them), no pointer and no action of the accessibility bridge,
-which only watches, as a screen reader does, where the focus is and what the windows show."""
+(through the X server, as a keyboard makes them), no pointer but resting in a corner, and no action of the
+accessibility bridge, which only watches, as a screen reader does, where the focus is and what the windows show."""
 import subprocess
 import sys
 import time
 
-from screen_reader import children, descendants, expect, find, text_of, wait_for
+from screen_reader import Atspi, children, descendants, expect, find, text_of, wait_for
 
 
 def keys(*names):
@@ -25,14 +25,10 @@ def window(app, title):
 
 
 def showing(node):
-    from gi.repository import Atspi
-
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def focused(app):
-    from gi.repository import Atspi
-
     for node in descendants(app):
         if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role_name() != "frame":
             return node
@@ -56,6 +52,45 @@ def x_state(title):
     return subprocess.run(["xprop", "-id", window_id, "_NET_WM_STATE"], capture_output=True, text=True).stdout
 
 
+def tab_to(app, name, most=12):
+    """Tab until the control named has the focus; fails naming it when a round of the window misses it."""
+    for _ in range(most):
+        node = focused(app)
+        if node is not None and node.get_name() == name:
+            return node
+        keys("Tab")
+    sys.exit(f"keyboard walk: {most} presses of Tab never reached {name!r}; the focus is on "
+             f"{(focused(app) or Atspi.Accessible()).get_name()!r}")
+
+
+def popup_window():
+    """The program's popup on the X server, as (x, y, width, height): its window that no window manager frames.
+    A popup is no child of the application in the accessibility tree; the X server shows it."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tervane"],
+                         capture_output=True, text=True).stdout.split()
+    for window_id in ids:
+        info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
+        if "Override Redirect State: yes" in info:
+            field = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+            return tuple(int(field[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                     "Height"))
+    return None
+
+
+def extents(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def expect_at(popup, field, what):
+    """The popup overlaps the field, and the pointer, resting in the screen's corner, is not inside it."""
+    mx, my, mw, mh = popup
+    fx, fy, fw, fh = extents(field)
+    overlaps = mx < fx + fw and fx < mx + mw and my < fy + fh and fy < my + mh
+    if not overlaps or (mx <= 0 < mx + mw and my <= 0 < my + mh):
+        sys.exit(f"keyboard walk: {what} opens at {mx},{my} {mw}x{mh}, not at the field at {fx},{fy} {fw}x{fh}")
+
+
 def menu(*path):
     """Alt takes the menu bar to its first command (View); Right walks along the bar, Down into a menu."""
     keys("alt")
@@ -63,9 +98,9 @@ def menu(*path):
 
 
 def main():
-    from gi.repository import Atspi
-
     desktop = Atspi.get_desktop(0)
+    # The pointer rests in a corner, away from every control, so that a menu opened at it shows.
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
     app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
     wait_for("the main window", lambda: window(app, "Tervane"))
     focus_is(app, "text", "First temperature")
@@ -123,15 +158,24 @@ def main():
     keys("Return")
     wait_for("the Settings window to close", lambda: not window(app, "Settings") or None)
 
-    # Temperature and Relative Humidity: F4 and Alt+Down on a field, the field's slider moved by a key, Alt+F4.
-    for field, opener, title in (("First temperature", "F4", "Temperature"),
-                                 ("Second humidity", "alt+Down", "Relative Humidity")):
-        keys("Tab")
-        while focused(app) is None or focused(app).get_name() != field:
-            keys("Tab")
+    # Temperature and Relative Humidity from every field: F4, Alt+Down, and the first entry of the field's
+    # context menu, opened by Shift+F10 and by the Menu key at the field, not at the pointer; the field's
+    # slider moved by a key, Alt+F4.
+    openings = [("First temperature", "Temperature", ["F4"]), ("Second humidity", "Relative Humidity", ["alt+Down"])]
+    for field, title in (("First temperature", "Temperature"), ("Second temperature", "Temperature"),
+                         ("First humidity", "Relative Humidity"), ("Second humidity", "Relative Humidity")):
+        openings += [(field, title, ["shift+F10", "Down", "Return"]), (field, title, ["Menu", "Down", "Return"])]
+    for field, title, opener in openings:
+        tab_to(app, field)
         box = find(app, "text", field)
         before = text_of(box)
-        keys(opener)
+        if len(opener) > 1:
+            keys(opener[0])
+            popup = wait_for(f"the context menu of {field} by {opener[0]}", popup_window)
+            expect_at(popup, box, f"the context menu of {field} by {opener[0]}")
+            keys(*opener[1:])
+        else:
+            keys(*opener)
         wait_for(f"the {title} window", lambda: window(app, title))
         wait_for(f"the focus on a slider of the {title} window",
                  lambda: (focused(app) or Atspi.Accessible()).get_role_name() == "slider" or None)

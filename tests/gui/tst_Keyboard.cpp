@@ -31,14 +31,24 @@ class KeyboardTest : public GuiTest {
   }
 
   // Asks a field for its controls: by F4, by Alt+Down, or by the first entry of its context menu, opened
-  // from the keyboard and chosen with Enter.
+  // from the keyboard (by Shift+F10, or by the Menu key, which the window system turns into a context-menu
+  // event) and chosen with Enter. The menu opens at the field, wherever the mouse is.
   void askForControls(TextBox* field, const QString& route) {
     if (route == "F4") return QTest::keyClick(field, Qt::Key_F4);
     if (route == "Alt+Down") return QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, field->rect().center(), field->mapToGlobal(QPoint(0, 0)));
-    QApplication::sendEvent(field, &menuKey);
+    QCursor::setPos(field->screen()->geometry().topLeft());
+    if (route == "Shift+F10") {
+      QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+      QApplication::sendEvent(field, &menuKey);
+    }
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+    QVERIFY2(menu->geometry().intersects(fieldOnScreen) && !menu->geometry().contains(QCursor::pos()),
+             qPrintable(QString("the menu opens at %1,%2").arg(menu->x()).arg(menu->y())));
     QVERIFY(menu->actions().first()->text().startsWith("Open the "));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -54,7 +64,7 @@ class KeyboardTest : public GuiTest {
   void aFieldOpensItsWindowWithTheFocusOnItsSlider_data() {
     QTest::addColumn<QString>("route");
     QTest::addColumn<int>("field");  // Text1 .. Text4
-    for (const char* route : {"F4", "Alt+Down", "context menu"})
+    for (const char* route : {"F4", "Alt+Down", "Shift+F10", "Menu key"})
       for (int field : {1, 2, 3, 4}) QTest::addRow("%s, Text%d", route, field) << QString(route) << field;
   }
   void aFieldOpensItsWindowWithTheFocusOnItsSlider() {
