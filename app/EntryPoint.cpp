@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "app/Main.h"
-#include "platform/os/AppInfo.h"
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/AppInfo.h"
+#include "platform/desktop/DisplayPlatform.h"
 
 int main(int argc, char** argv) {
   platform::CommandLine commandLine(argc, argv);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/WindowServices.h"
 
 // Readies the desktop's controls; any error of the call is caught and gives false.
 using RegisterControls = platform::BOOL (*)(const platform::INITCOMMONCONTROLSEX*);

@@ -14,8 +14,8 @@
 #include "forms/frmAbout.h"
 #include "platform/controls/DesignFont.h"
 #include "platform/controls/SystemColors.h"
-#include "platform/os/DisplayPlatform.h"
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/DisplayPlatform.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/window/Twips.h"
 
 using namespace platform;

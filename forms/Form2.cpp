@@ -6,7 +6,7 @@
 #include "forms/Form1.h"
 #include "platform/controls/ControlColors.h"
 #include "platform/controls/SystemColors.h"
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/window/Twips.h"
 
 using namespace platform;

@@ -7,8 +7,8 @@
 
 #include "platform/controls/DesignFont.h"
 #include "platform/controls/SystemColors.h"
-#include "platform/os/AppInfo.h"
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/AppInfo.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/window/Twips.h"
 
 using namespace platform;

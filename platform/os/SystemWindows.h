@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QtGlobal>
 #include <optional>
+#include <qnamespace.h>
 
 class QWidget;
 
@@ -35,5 +36,10 @@ bool PrefersX11WithADisplay();
 
 // Whether the sliders take the keys as the Windows common-controls slider does.
 bool CommonControlsSliderKeys();
+
+// The main window's kind: on Windows' own platform a tool window, for its narrow caption bar, which
+// ShowInTaskbar then gives a taskbar button before it is first shown; elsewhere an ordinary window, which
+// has one anyway.
+Qt::WindowType MainWindowType();
 
 }  // namespace platform::os

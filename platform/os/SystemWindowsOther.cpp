@@ -14,4 +14,6 @@ bool PrefersX11WithADisplay() { return false; }
 
 bool CommonControlsSliderKeys() { return false; }
 
+Qt::WindowType MainWindowType() { return Qt::Window; }
+
 }  // namespace platform::os

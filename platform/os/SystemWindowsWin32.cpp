@@ -55,4 +55,6 @@ bool PrefersX11WithADisplay() { return false; }
 
 bool CommonControlsSliderKeys() { return true; }
 
+Qt::WindowType MainWindowType() { return Native() ? Qt::Tool : Qt::Window; }
+
 }  // namespace platform::os

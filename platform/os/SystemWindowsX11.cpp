@@ -40,4 +40,6 @@ bool PrefersX11WithADisplay() { return true; }
 
 bool CommonControlsSliderKeys() { return false; }
 
+Qt::WindowType MainWindowType() { return Qt::Window; }
+
 }  // namespace platform::os

@@ -12,11 +12,12 @@
 #include <algorithm>
 
 #include "platform/controls/DesignFont.h"
-#include "platform/os/WindowFrame.h"
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/WindowServices.h"
+#include "platform/os/SystemWindows.h"
 #include "platform/window/MenuBarStyle.h"
 #include "platform/window/Placement.h"
 #include "platform/window/Twips.h"
+#include "platform/window/WindowFrame.h"
 
 namespace platform {
 
@@ -43,8 +44,8 @@ class ClientArea : public QWidget {
 }  // namespace
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), taskbarButton_(design.taskbarButton) {
-  setWindowFlags((design.taskbarButton ? MainWindowType() : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags((design.taskbarButton ? os::MainWindowType() : Qt::Tool) | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // Tool windows are left out of "quit when the last window closes" unless told otherwise.
   setAttribute(Qt::WA_QuitOnClose);
   setWindowTitle(design.caption);

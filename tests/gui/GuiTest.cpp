@@ -16,8 +16,8 @@
 #include "platform/controls/MenuItem.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TextBox.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
-#include "platform/os/WindowServices.h"
 
 QWidget* LoadedWindow(Window window) {
   switch (window) {

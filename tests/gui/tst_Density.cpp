@@ -6,8 +6,8 @@
 #include "GuiTest.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
-#include "platform/os/WindowServices.h"
 
 using namespace platform;
 

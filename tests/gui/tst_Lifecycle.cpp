@@ -12,7 +12,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/WindowServices.h"
 
 using namespace platform;
 

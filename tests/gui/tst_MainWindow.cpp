@@ -13,8 +13,8 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
-#include "platform/os/WindowServices.h"
 #include "platform/window/Twips.h"
 
 using namespace platform;

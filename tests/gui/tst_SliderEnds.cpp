@@ -9,8 +9,8 @@
 #include "forms/Form2.h"
 #include "forms/Form3.h"
 #include "forms/Form4.h"
+#include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
-#include "platform/os/WindowServices.h"
 
 using namespace platform;
 

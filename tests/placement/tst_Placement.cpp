@@ -12,7 +12,7 @@
 #include "forms/Form4.h"
 #include "forms/Form5.h"
 #include "forms/frmAbout.h"
-#include "platform/os/WindowFrame.h"
+#include "platform/window/WindowFrame.h"
 #include "tests/gui/GuiTest.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/DisplayPlatform.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 // Wine; the common controls' slider keys.
 #include <gtest/gtest.h>
 
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/DisplayPlatform.h"
 #include "platform/os/SystemWindows.h"
 
 using namespace platform;

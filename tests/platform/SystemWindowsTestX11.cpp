@@ -4,7 +4,7 @@
 // toolkit's slider keys.
 #include <gtest/gtest.h>
 
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/DisplayPlatform.h"
 #include "platform/os/SystemWindows.h"
 
 using namespace platform;
@@ -47,6 +47,7 @@ TEST(CommandLine, AddsThePlatformAfterTheProgramName) {
 TEST(SystemWindows, AreQtsWithTheToolkitsSliderKeys) {
   EXPECT_EQ(os::Native(), nullptr);
   EXPECT_FALSE(os::CommonControlsSliderKeys());
+  EXPECT_EQ(os::MainWindowType(), Qt::Window);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/Main.h"
 #include "forms/Form1.h"
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/DisplayPlatform.h"
 
 int main(int argc, char** argv) {
   platform::CommandLine commandLine(argc, argv);

@@ -3,7 +3,6 @@
 #pragma once
 #include <QtGlobal>
 #include <optional>
-#include <qnamespace.h>
 
 class QWidget;
 
@@ -55,9 +54,7 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* record);
 qintptr ShellExecuteA(HWND parent, const char* operation, const char* file, const char* parameters,
                       const char* directory, int showCommand);
 
-// The main window's kind: on Windows a tool window, for its narrow caption bar, which ShowInTaskbar then
-// gives a taskbar button before it is first shown; elsewhere an ordinary window, which has one anyway.
-Qt::WindowType MainWindowType();
+// Gives a tool window a taskbar button (see os::MainWindowType).
 void ShowInTaskbar(HWND window);
 
 }  // namespace platform

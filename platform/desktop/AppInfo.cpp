@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/os/AppInfo.h"
+#include "platform/desktop/AppInfo.h"
 
 #include <QVersionNumber>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/os/WindowFrame.h"
+#include "platform/window/WindowFrame.h"
 
 #include <QWidget>
 #include <QWindow>

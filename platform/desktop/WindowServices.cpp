@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/os/WindowServices.h"
+#include "platform/desktop/WindowServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -159,7 +159,5 @@ void ShowInTaskbar(HWND window) {
   if (const auto native = Native(window))
     native->call.setExtendedStyle(native->handle, native->call.extendedStyle(native->handle) | WS_EX_APPWINDOW);
 }
-
-Qt::WindowType MainWindowType() { return os::Native() ? Qt::Tool : Qt::Window; }
 
 }  // namespace platform

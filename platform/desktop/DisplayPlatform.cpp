@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/os/DisplayPlatform.h"
+#include "platform/desktop/DisplayPlatform.h"
 
 #include <QGuiApplication>
 
