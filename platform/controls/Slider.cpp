@@ -45,9 +45,13 @@ void Slider::sliderChange(SliderChange change) {
   if (isSliderDown()) showDragTip();
 }
 
+// Windows' own slider moves the same for the keypad's keys and with Shift or Ctrl held; Alt's keys are the
+// window's.
 void Slider::keyPressEvent(QKeyEvent* event) {
-  if (os::CommonControlsSliderKeys() && event->modifiers() == Qt::NoModifier)
+  if (os::CommonControlsSliderKeys()) {
+    if (event->modifiers() & Qt::AltModifier) return event->ignore();
     if (const auto action = CommonControlsKeyAction(event->key())) return triggerAction(*action);
+  }
   QSlider::keyPressEvent(event);
 }
 

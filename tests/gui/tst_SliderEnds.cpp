@@ -98,35 +98,58 @@ class SliderEndsTest : public GuiTest {
   }
 
   // Each key moves a slider from its middle as this system's slider does: the toolkit's on Linux, where a
-  // vertical slider's up keys move the thumb up; the common controls' on Windows, whatever the orientation.
+  // vertical slider's up keys move the thumb up; the common controls' on Windows, whatever the orientation,
+  // the keypad's keys (NumLock off) and Shift or Ctrl held alike, while Alt's keys move nothing there. With
+  // NumLock on the keypad types digits, which move no slider.
   void keysMoveAsOnThisSystem_data() {
     QTest::addColumn<int>("which");
-    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("toolkit");
     QTest::addColumn<int>("commonControls");
     const struct {
-      Input input;
+      Qt::Key key, numLockOn;
       int horizontal, vertical, windows;
-    } moves[] = {{Left, -1, +1, -1}, {Right, +1, -1, +1},  {Up, +1, -1, -1},
-                 {Down, -1, +1, +1}, {PageUp, +5, -5, -5}, {PageDown, -5, +5, +5}};
-    for (const auto& move : moves) {
-      QTest::addRow("Density, %s", kInputNames[move.input])
-          << int(Density) << int(move.input) << move.horizontal << move.windows;
-      QTest::addRow("Humidity 1, %s", kInputNames[move.input])
-          << int(FirstHumidity) << int(move.input) << move.vertical << move.windows;
-    }
+    } moves[] = {{Qt::Key_Left, Qt::Key_4, -1, +1, -1},    {Qt::Key_Right, Qt::Key_6, +1, -1, +1},
+                 {Qt::Key_Up, Qt::Key_8, +1, -1, -1},      {Qt::Key_Down, Qt::Key_2, -1, +1, +1},
+                 {Qt::Key_PageUp, Qt::Key_9, +5, -5, -5},  {Qt::Key_PageDown, Qt::Key_3, -5, +5, +5},
+                 {Qt::Key_Home, Qt::Key_7, -50, -50, -50}, {Qt::Key_End, Qt::Key_1, +50, +50, +50}};
+    const struct {
+      const char* name;
+      Qt::KeyboardModifiers modifiers;
+    } holds[] = {{"", Qt::NoModifier},
+                 {"keypad ", Qt::KeypadModifier},
+                 {"Shift+", Qt::ShiftModifier},
+                 {"Ctrl+", Qt::ControlModifier},
+                 {"Shift+keypad ", Qt::ShiftModifier | Qt::KeypadModifier},
+                 {"Alt+", Qt::AltModifier}};
+    for (const auto& move : moves)
+      for (const auto& hold : holds)
+        for (int which : {int(Density), int(FirstHumidity)}) {
+          const bool horizontal = which == Density;
+          const int toolkit = horizontal ? move.horizontal : move.vertical;
+          const int windows = hold.modifiers & Qt::AltModifier ? 0 : move.windows;
+          const QByteArray key = QKeySequence(move.key).toString().toLatin1();
+          QTest::addRow("%s, %s%s", kSliderNames[which], hold.name, key.constData())
+              << which << int(move.key) << int(hold.modifiers) << toolkit << windows;
+          if (hold.modifiers == Qt::KeypadModifier)
+            QTest::addRow("%s, keypad %s with NumLock on", kSliderNames[which], key.constData())
+                << which << int(move.numLockOn) << int(hold.modifiers) << 0 << 0;
+        }
   }
   void keysMoveAsOnThisSystem() {
     QFETCH(int, which);
-    QFETCH(int, input);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, toolkit);
     QFETCH(int, commonControls);
     Slider* slider = open(which);
     slider->setValue(50);
     QSignalSpy scrolls(slider, &Slider::Scroll);
-    Give(slider, Input(input));
-    QCOMPARE(slider->Value(), 50 + (os::CommonControlsSliderKeys() ? commonControls : toolkit));
-    QCOMPARE(scrolls.count(), 1);
+    QTest::keyClick(slider, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const int moved = os::CommonControlsSliderKeys() ? commonControls : toolkit;
+    QCOMPARE(slider->Value(), 50 + moved);
+    QCOMPARE(scrolls.count(), moved ? 1 : 0);
   }
 
   // The ends as the windows open onto them: a temperature held at the bottom by the cap, an empty
