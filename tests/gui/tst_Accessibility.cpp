@@ -129,19 +129,20 @@ class AccessibilityTest : public GuiTest {
   }
 
   void theCreditLineIsALinkThatOpensThePage() {
-    if (platform::os::Native())
-      QSKIP("On Windows' own platform the page goes to the shell, where no test can catch it");
     main().About->trigger();
     QAccessibleInterface* link = Accessible(frmAbout::Get().lblDescription);
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), frmAbout::Get().lblDescription->Caption());
+    QCOMPARE(link->text(QAccessible::Name), QString("By the Tervane team"));
+    QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(Accessible(main().Label1)->actionInterface()->actionNames().isEmpty());
+    if (platform::os::Native())
+      QSKIP("On Windows' own platform the page goes to the shell, where no test can catch it");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     DoAction(frmAbout::Get().lblDescription, QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(kAuthorPage)});
     QVERIFY(frmAbout::IsLoaded());
-    QVERIFY(Accessible(main().Label1)->actionInterface()->actionNames().isEmpty());
   }
 
   void everyButtonCanBePressed() {
