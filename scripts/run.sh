@@ -18,7 +18,7 @@ source scripts/xvfb-session.sh
 start_xvfb_session
 "$program" &
 pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$'
+wait_for_window '^Tervane$' >/dev/null
 sleep 0.5
 import -window root screenshot.png
 echo "Tervane is running on $DISPLAY; screenshot saved to $(pwd)/screenshot.png. Press Ctrl-C to stop it."

@@ -17,16 +17,15 @@ shoot() {
   QT_SCALE_FACTOR=$scale build/app/tervane &
   local pid=$!
   local main
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1)
+  main=$(wait_for_window '^Tervane$')
   sleep 0.5
   import -window "$main" "docs/main-window$suffix.png"
-  local height menu
-  height=$(xwininfo -id "$main" | awk '/Height:/{print $2}')
-  menu=$((height - 89 * scale))
+  local client_x client_y
+  read -r client_x client_y _ < <(main_client_area "$main" "$scale")
   # A real double click on the first temperature opens the Temperature window.
-  xdotool mousemove --window "$main" $((26 * scale)) $((menu + 15 * scale)) click --repeat 2 --delay 80 1
+  xdotool mousemove $((client_x + 26 * scale)) $((client_y + 15 * scale)) click --repeat 2 --delay 80 1
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Temperature$' | head -1)
+  window=$(wait_for_window '^Temperature$')
   sleep 0.5
   import -window "$window" "docs/temperature-window$suffix.png"
   kill $pid

@@ -86,3 +86,32 @@ start_xvfb_session() {
   start_xvfb || return 1
   start_window_manager
 }
+
+# Waits up to SECONDS (20 by default) for a visible window whose title matches PATTERN, and prints the
+# first one's id.
+wait_for_window() {
+  local ids
+  ids=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1") || session_fail "no window titled $1" ||
+    return 1
+  echo "${ids%%$'\n'*}"
+}
+
+# A window's place and size on the screen: "x y width height".
+window_geometry() {
+  xwininfo -id "$1" |
+    awk -F: '/Absolute upper-left X/{x=$2+0} /Absolute upper-left Y/{y=$2+0} /Width/{w=$2+0} /Height/{h=$2+0} END{print x, y, w, h}'
+}
+
+# The main window's client area at scale 1 where the screen has room: its stored place and its size.
+MAIN_CLIENT_X=527 MAIN_CLIENT_Y=186 MAIN_CLIENT_WIDTH=162 MAIN_CLIENT_HEIGHT=89
+
+# The main window's client area on the screen, "x y width height", at SCALE (1 by default): the bottom of
+# its X window, below the menu bar, inside any frame drawn within it (Wine draws its own, alike on the left,
+# right and bottom).
+main_client_area() {
+  local scale=${2:-1} x y width height border
+  read -r x y width height < <(window_geometry "$1")
+  border=$(((width - MAIN_CLIENT_WIDTH * scale) / 2))
+  echo $((x + border)) $((y + height - border - MAIN_CLIENT_HEIGHT * scale)) \
+    $((MAIN_CLIENT_WIDTH * scale)) $((MAIN_CLIENT_HEIGHT * scale))
+}

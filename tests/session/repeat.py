@@ -68,7 +68,7 @@ def main():
         folder.mkdir(exist_ok=True)
         environment = dict(os.environ)
         if number:
-            environment["TERVANE_WINEPREFIX"] = str(Path.home() / ".cache/tervane" / f"wine-lane{number}")
+            environment["TERVANE_WINE_LANE"] = str(number)
         while (name := next_test()) is not None:
             command, extra, timeout = commands[name]
             started = time.monotonic()

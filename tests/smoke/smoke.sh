@@ -13,13 +13,14 @@ export QT_QPA_PLATFORM=xcb  # the test presets choose offscreen for the widget t
 pid=$!
 fail() { echo "smoke: $*"; kill $pid 2>/dev/null; exit 1; }
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1) || fail "no window titled Tervane"
-eval "$(xwininfo -id "$window" | awk -F: '/Width:/{print "width=" $2+0} /Height:/{print "height=" $2+0} /Absolute upper-left X:/{print "x=" $2+0} /Absolute upper-left Y:/{print "y=" $2+0}')"
-[ "$width" -eq 162 ] || fail "client width $width, expected 162"
-menu=$(( height - 89 ))
-[ "$menu" -ge 15 ] && [ "$menu" -le 40 ] || fail "height $height does not hold the 89-pixel client area below a menu bar"
-# The client area's top-left corner sits at its stored place, (527, 186).
-[ "$x" -eq 527 ] && [ $(( y + menu )) -eq 186 ] || fail "client area at ($x, $(( y + menu ))), expected (527, 186)"
+window=$(wait_for_window '^Tervane$') || fail "no window titled Tervane"
+read -r x y width height < <(window_geometry "$window")
+[ "$width" -eq $MAIN_CLIENT_WIDTH ] || fail "width $width, expected the client area's $MAIN_CLIENT_WIDTH"
+read -r client_x client_y _ < <(main_client_area "$window")
+menu=$((client_y - y))
+[ "$menu" -ge 15 ] && [ "$menu" -le 40 ] || fail "height $height does not hold the client area below a menu bar"
+[ "$client_x $client_y" = "$MAIN_CLIENT_X $MAIN_CLIENT_Y" ] ||
+  fail "client area at ($client_x, $client_y), expected its stored place ($MAIN_CLIENT_X, $MAIN_CLIENT_Y)"
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not in the top-most band"
 
 wmctrl -c Tervane

@@ -46,7 +46,7 @@ grep -qx "Density: enabled" <<<"$report" || fail "Density with XWayland: $report
 DISPLAY=$xwayland_display "$program" &
 pid=$!
 at_exit "kill $pid"
-DISPLAY=$xwayland_display timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' >/dev/null ||
+DISPLAY=$xwayland_display wait_for_window '^Tervane$' >/dev/null ||
   fail "no Tervane window on XWayland's display $xwayland_display"
 kill $pid 2>/dev/null || fail "Tervane ended by itself on XWayland's display"
 
@@ -56,7 +56,7 @@ start_x_server Xwayland
 start_window_manager
 "$program" &
 at_exit "kill $!"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1) ||
+window=$(wait_for_window '^Tervane$') ||
   fail "no Tervane window on the second XWayland"
 sleep 0.3
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not top-most on XWayland"

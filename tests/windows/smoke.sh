@@ -21,20 +21,17 @@ $WINE reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f
 
 $WINE "$program" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tervane$' | head -1) || fail "no window titled Tervane"
+window=$(wait_for_window '^Tervane$' 60) || fail "no window titled Tervane"
 sleep 1
-geometry() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/{x=$2+0} /Absolute upper-left Y/{y=$2+0} /Width/{w=$2+0} /Height/{h=$2+0} END{print x, y, w, h}'; }
-read -r x y width height < <(geometry "$window")
-# Wine draws the frame itself: the X window holds it, with borders alike on the left, right and bottom.
-border=$(( (width - 162) / 2 ))
-[ $(( x + border )) -eq 527 ] && [ $(( y + height - border - 89 )) -eq 186 ] ||
-  fail "client area at ($(( x + border )), $(( y + height - border - 89 ))), expected (527, 186)"
+read -r client_x client_y _ < <(main_client_area "$window")
+[ "$client_x $client_y" = "$MAIN_CLIENT_X $MAIN_CLIENT_Y" ] ||
+  fail "client area at ($client_x, $client_y), expected its stored place ($MAIN_CLIENT_X, $MAIN_CLIENT_Y)"
 state() { xprop -id "$window" _NET_WM_STATE; }
 [[ $(state) == *_NET_WM_STATE_ABOVE* ]] || fail "not in the top-most band"
 [[ $(state) != *SKIP_TASKBAR* && $(xprop -id "$window" _NET_WM_WINDOW_TYPE) == *NORMAL* ]] || fail "no taskbar button"
 
 menu() {  # clicks a command on the menu bar, at its left edge plus an offset
-  xdotool mousemove $(( x + border + $1 )) $(( y + height - border - 89 - 8 )) click 1
+  xdotool mousemove $((client_x + $1)) $((client_y - 8)) click 1
   sleep 0.5
 }
 menu 10 && xdotool key Down Return && sleep 0.5
@@ -43,7 +40,7 @@ menu 10 && xdotool key Down Return && sleep 0.5
 [[ $(state) == *_NET_WM_STATE_ABOVE* ]] || fail "Always On Top did not return to the top-most band"
 
 menu 10 && xdotool key Down Down Return
-timeout 20 xdotool search --sync --onlyvisible --name '^Transparency$' >/dev/null || fail "no Density window"
+wait_for_window '^Transparency$' >/dev/null || fail "no Density window"
 sleep 0.5
 # The Windows slider moves towards its left end on PageUp.
 for _ in $(seq 10); do xdotool key Page_Up; done
@@ -52,9 +49,9 @@ opacity=$(xprop -id "$window" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
 [ "$opacity" = $(( 127 * 0x01010101 )) ] || fail "opacity $opacity after the slider went to 50, expected byte 127"
 
 menu 104
-about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About Tervane$' | head -1) || fail "no About box"
+about=$(wait_for_window '^About Tervane$') || fail "no About box"
 sleep 0.5
-read -r ax ay awidth aheight < <(geometry "$about")
+read -r ax ay awidth aheight < <(window_geometry "$about")
 aborder=$(( (awidth - 350) / 2 ))
 # The credit line's middle, 155 by 78 pixels into the client area.
 xdotool mousemove $(( ax + aborder + 155 )) $(( ay + aheight - aborder - 135 + 78 )) click 1
