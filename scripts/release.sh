@@ -59,11 +59,7 @@ if [ -e "$folder" ] || [ -L "$folder" ]; then
 fi
 
 bash scripts/install-deps.sh
-if ! $linux; then
-  bash scripts/install-deps.sh windows
-  TERVANE_QT_WINDOWS=$(bash scripts/windows/qt.sh)
-  export TERVANE_QT_WINDOWS
-fi
+$linux || source scripts/cross/ready.sh
 
 git diff --quiet HEAD || echo "release: the work tree has changes that are not committed; the release is of HEAD" >&2
 version=$(sed -n 's/^project(Tervane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

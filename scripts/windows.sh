@@ -7,8 +7,7 @@
 # it checked in build-windows/package/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh windows
-TERVANE_QT_WINDOWS=$(bash scripts/windows/qt.sh)
-export TERVANE_QT_WINDOWS CTEST_PARALLEL_LEVEL=$(nproc)
+source scripts/cross/ready.sh
+export CTEST_PARALLEL_LEVEL=$(nproc)
 cmake --workflow --preset windows
 echo "windows: $(cd build-windows/package && ls tervane-*.zip tervane-*.exe | tr '\n' ' ')in build-windows/package"

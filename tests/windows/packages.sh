@@ -10,7 +10,7 @@ set -euo pipefail
 build=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/windows/wine-prefix.sh"
+source "$here/../../scripts/wine/prefix.sh"
 start_wine_session
 fail() { echo "packages: $*"; exit 1; }
 
@@ -37,7 +37,7 @@ folder="$WINEPREFIX/drive_c/Program Files/Tervane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervane/Tervane.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tervane'
 $WINE "$packages/$name.exe" /S
-/usr/lib/wine/wineserver -w
+wait_for_wine
 [ -f "$folder/tervane.exe" ] || fail "no tervane.exe in the 64-bit program folder"
 cmp -s "$folder/tervane.exe" "$build/tervane.exe" || fail "the installed exe is not the one built"
 for file in LICENSE.txt THIRD-PARTY-NOTICES.txt; do [ -f "$folder/$file" ] || fail "no $file in the program folder"; done
@@ -46,12 +46,12 @@ $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "not in the list of ins
 
 $WINE "C:\\Program Files\\Tervane\\tervane.exe" &
 pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Tervane$' >/dev/null || fail "the installed program shows no window"
+wait_for_window '^Tervane$' 60 >/dev/null || fail "the installed program shows no window"
 wmctrl -c Tervane
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 
 $WINE "C:\\Program Files\\Tervane\\Uninstall.exe" /S
-/usr/lib/wine/wineserver -w
+wait_for_wine
 [ ! -e "$folder" ] || fail "the program folder is left: $(ls "$folder")"
 [ ! -e "$(dirname "$shortcut")" ] || fail "the Start-menu folder is left"
 ! $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "still in the list of installed programs"
@@ -61,7 +61,7 @@ at_exit "set_windows_version win10"
 set_windows_version win7
 status=0
 $WINE "$packages/$name.exe" /S || status=$?
-/usr/lib/wine/wineserver -w
+wait_for_wine
 [ "$status" -ne 0 ] || fail "the installer ran on Windows 7 and said nothing went wrong"
 [ ! -e "$folder" ] || fail "the installer put Tervane on Windows 7"
 echo "packages: $name.zip holds tervane.exe, its licence and notices naming every bundled library; $name.exe shows the licence, installs, starts and uninstalls without a trace, refuses Windows 7"

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/windows/wine-prefix.sh"
+source "$here/../../scripts/wine/prefix.sh"
 start_wine_session
 fail() { echo "windows smoke: $*"; import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" /tmp/tervane-wine-failure.png; exit 1; }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows as static libraries, once, into a cache outside the work tree, and prints
 # its prefix. The cache is keyed on Qt's version and the configure flags, so a change of either builds anew.
-# Needs Debian's Qt (the host tools) and its source package; run as root after install-deps.sh windows.
+# Needs Debian's Qt (the host tools) and its source package; run as root after install-deps.sh windows
+# (ready.sh does both).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${TERVANE_CACHE:-/var/cache/tervane}
@@ -53,20 +54,7 @@ mkdir -p "$prefix/share/qt-attribution"
   find src -type f | sort >"$prefix/share/qt-attribution/files.txt")
 # Which source files, included ones too, each object was compiled from: an object file's name, a tab, and a
 # file of Qt's source tree, as the compiler's dependency record has it.
-ninja -C "$work/build" -t deps | /usr/bin/python3 -c '
-import os, sys
-source = os.path.realpath(sys.argv[1]) + "/"
-build = sys.argv[2]
-pairs = set()
-for line in sys.stdin:
-    if line[:1] not in (" ", "\n"):
-        obj = os.path.basename(line.split(":")[0])
-    elif line.strip():
-        path = os.path.realpath(os.path.join(build, line.strip()))
-        if path.startswith(source):
-            pairs.add(obj + "\t" + path[len(source):])
-sys.stdout.write("".join(p + "\n" for p in sorted(pairs)))
-' "$source_dir" "$work/build" | gzip -9n >"$prefix/share/qt-attribution/objects.tsv.gz"
+ninja -C "$work/build" -t deps | python3 "$here/object_sources.py" "$source_dir" "$work/build" | gzip -9n >"$prefix/share/qt-attribution/objects.tsv.gz"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

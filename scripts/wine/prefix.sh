@@ -9,8 +9,9 @@ export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 # Waits until every program of the prefix has ended and its registry is written.
-wait_for_wine() { /usr/lib/wine/wineserver -w; }
+wait_for_wine() { $WINESERVER -w; }
 
 ensure_wine_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"

@@ -6,7 +6,7 @@
 # windows are real ones on Windows' own platform. QtTest reports nothing to the console under Wine, so a
 # report written with "-o FILE,txt" is shown once the program has ended.
 set -uo pipefail
-source "$(dirname "$0")/wine-prefix.sh"
+source "$(dirname "$0")/prefix.sh"
 if [ "${1:-}" = --display ]; then
   shift
   set -e
