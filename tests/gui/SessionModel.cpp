@@ -3,7 +3,9 @@
 #include "SessionModel.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "tests/reference/DewPointReference.h"
@@ -47,7 +49,11 @@ std::optional<double> NumberIn(const QString& text) {
   return x;
 }
 
-QString FieldText(double x) { return FieldLocale().toString(x == 0 ? 0.0 : x, 'g', 15); }
+QString FieldText(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15G", x == 0 ? 0.0 : x);
+  return QString::fromLatin1(text).replace('.', QLocale().decimalPoint());
+}
 
 QString UnitSymbol(Scale scale) {
   switch (scale) {
@@ -68,9 +74,14 @@ SessionModel SessionModel::Started() {
 
 void SessionModel::LoadMainIfClosed() {
   if (mainLoaded) return;
-  const std::set<Window> stillOpen = open;
-  *this = Started();
-  open = stillOpen;
+  SessionModel reloaded = Started();
+  // The windows still open keep their sliders and labels.
+  reloaded.open = open;
+  reloaded.positions = positions;
+  reloaded.tips = tips;
+  reloaded.humidityLabels = humidityLabels;
+  reloaded.temperatureLabels = temperatureLabels;
+  *this = reloaded;
 }
 
 void SessionModel::Recalculate() {
@@ -103,7 +114,7 @@ bool SessionModel::DewPoint() {
     if (walks && start > 1000) return false;
     const double dewPoint =
         HundredthsByExtendedProduct(ConvertTemperature(Scale::Celsius, scale, DewPointCelsiusByStep(start, e)));
-    if (std::isfinite(dewPoint)) Write(2, dewPoint);
+    if (std::isfinite(dewPoint)) fields[2] = FieldText(dewPoint);
   }
   Recalculate();
   return true;
@@ -120,24 +131,119 @@ void SessionModel::ChooseScale(Scale chosen) {
     if (!std::isfinite(*converted[field])) return;
   }
   for (int field : {0, 2})
-    if (converted[field]) Write(field, *converted[field]);
+    if (converted[field]) fields[field] = FieldText(*converted[field]);
   scale = chosen;
 }
 
-void SessionModel::MoveHumidity(int field, int position) {
-  fields[field] = QString::number(100 - position);
-  written[field].reset();
-  Recalculate();
+SliderRange RangeOf(int slider) {
+  switch (slider) {
+    case DensitySlider: return {0, 100, 1, 5, false};
+    case FirstHumiditySlider:
+    case SecondHumiditySlider: return {0, 100, 1, 5, true};
+    default: return {0, 400, 1, 1, true};
+  }
 }
 
-void SessionModel::MoveTemperature(int field, int position) {
-  Write(field, ConvertTemperature(Scale::Celsius, scale, 100 - position * 0.25));
-  Recalculate();
+void SessionModel::Open(Window window) {
+  if (open.count(window)) return;
+  open.insert(window);
+  switch (window) {
+    case Window::Density:
+      positions[DensitySlider] = 100;
+      tips[DensitySlider].clear();
+      return;
+    case Window::Humidity: return OpenHumidity();
+    case Window::Temperature: return OpenTemperature();
+    default: return;
+  }
 }
 
-void SessionModel::MoveDensity(int position) { opacity = static_cast<int>(std::nearbyint(position * (255.0 / 100))); }
+void SessionModel::OpenHumidity() {
+  for (int k : {0, 1}) {
+    const int slider = FirstHumiditySlider + k;
+    const QString& text = fields[1 + 2 * k];
+    positions[slider] = 100;
+    tips[slider].clear();
+    if (text.isEmpty()) {
+      humidityLabels[k] = "0%";
+      continue;
+    }
+    const std::optional<double> humidity = NumberIn(text);
+    if (!humidity) {
+      humidityLabels[k] = "?%";
+      continue;
+    }
+    positions[slider] = static_cast<int>(std::clamp(std::nearbyint(100 - *humidity), 0.0, 100.0));
+    // The humidity itself to the whole percent, also where the slider stops at an end.
+    humidityLabels[k] = FieldText(std::nearbyint(*humidity)) + "%";
+  }
+}
 
-void SessionModel::Write(int field, double number) {
-  fields[field] = FieldText(number);
-  written[field] = NumberIn(fields[field]);
+namespace {
+
+// The Temperature window's symbols: its own, with the ordinal indicator, and a degree sign in one place.
+QString CurrentSymbol(Scale scale, bool opening) {
+  switch (scale) {
+    case Scale::Celsius: return QStringLiteral(u"\u00BAC");
+    case Scale::Fahrenheit: return QStringLiteral(u"\u00BAF");
+    case Scale::Kelvin: return QStringLiteral("K");
+    case Scale::Rankine: return opening ? QStringLiteral(u"\u00B0R") : QStringLiteral(u"\u00BAR");
+  }
+  return {};
+}
+Scale Companion(Scale scale) {
+  switch (scale) {
+    case Scale::Celsius: return Scale::Fahrenheit;
+    case Scale::Fahrenheit: return Scale::Celsius;
+    case Scale::Kelvin: return Scale::Rankine;
+    case Scale::Rankine: return Scale::Kelvin;
+  }
+  return scale;
+}
+QString CompanionSymbol(Scale scale, bool opening) {
+  return opening && scale == Scale::Kelvin ? QStringLiteral(u"\u00B0R") : CurrentSymbol(Companion(scale), false);
+}
+
+}  // namespace
+
+void SessionModel::OpenTemperature() {
+  for (int k : {0, 1}) {
+    const int slider = FirstTemperatureSlider + k;
+    QString& text = fields[2 * k];
+    if (text.isEmpty()) text = "0";
+    positions[slider] = 400;
+    tips[slider].clear();
+    temperatureLabels[2 * k] = text + CurrentSymbol(scale, true);
+    const std::optional<double> x = NumberIn(text);
+    if (!x) {
+      temperatureLabels[2 * k + 1] = "?" + CompanionSymbol(scale, true);
+      continue;
+    }
+    temperatureLabels[2 * k + 1] =
+        FieldText(ConvertTemperature(scale, Companion(scale), *x)) + CompanionSymbol(scale, true);
+    const double fromTop = std::min(100 - ConvertTemperature(scale, Scale::Celsius, *x), 100.0);
+    positions[slider] = static_cast<int>(std::clamp(std::nearbyint(fromTop / 100 * 400), 0.0, 400.0));
+  }
+}
+
+void SessionModel::Slide(int slider, int position) {
+  positions[slider] = position;
+  if (slider == DensitySlider) {
+    tips[slider] = QString::number(position) + "%";
+    opacity = static_cast<int>(std::nearbyint(position * (255.0 / 100)));
+    return;
+  }
+  if (slider <= SecondHumiditySlider) {
+    const int k = slider - FirstHumiditySlider;
+    fields[1 + 2 * k] = QString::number(100 - position);
+    tips[slider] = humidityLabels[k] = fields[1 + 2 * k] + "%";
+  } else {
+    const int k = slider - FirstTemperatureSlider;
+    const double celsius = 100 - position * 0.25;
+    fields[2 * k] = FieldText(ConvertTemperature(Scale::Celsius, scale, celsius));
+    tips[slider] = temperatureLabels[2 * k] = fields[2 * k] + CurrentSymbol(scale, false);
+    temperatureLabels[2 * k + 1] =
+        FieldText(ConvertTemperature(Scale::Celsius, Companion(scale), celsius)) + CompanionSymbol(scale, false);
+  }
+  Recalculate();
 }

@@ -7,20 +7,37 @@
 #include <set>
 
 #include "GuiTest.h"
+#include "SliderConvention.h"
 #include "tests/reference/ScaleReference.h"
+
+// The sliders, in the order of their windows: Density, the two humidities, the two temperatures.
+enum SliderIndex {
+  DensitySlider,
+  FirstHumiditySlider,
+  SecondHumiditySlider,
+  FirstTemperatureSlider,
+  SecondTemperatureSlider,
+  kSliderCount
+};
 
 // What a user should see, worked out from what the user did and the formulas alone: it never asks the
 // program how to compute anything.
 struct SessionModel {
   bool mainLoaded = true;
-  // Text1, Text2, Text3, Text4: their texts, or the number the program writes there in its own way.
+  // Text1, Text2, Text3, Text4, exactly as shown.
   std::array<QString, 4> fields;
-  std::array<std::optional<double>, 4> written;
   Scale scale = Scale::Fahrenheit;
   QString firstResult, secondResult;  // Label1, Label8
   bool topmostChecked = true;
   std::optional<int> opacity;  // the last byte set, nothing until the first
   std::set<Window> open;
+  // Each slider's position while its window is open, and its drag tip's text: nothing until it moves.
+  std::array<int, kSliderCount> positions{};
+  std::array<QString, kSliderCount> tips;
+  // The Relative Humidity window's labels (under Slider1, under Slider2), and the Temperature window's
+  // (below and above Slider1, below and above Slider2).
+  std::array<QString, 2> humidityLabels;
+  std::array<QString, 4> temperatureLabels;
 
   // The main window as its load leaves it.
   static SessionModel Started();
@@ -34,18 +51,23 @@ struct SessionModel {
   bool DewPoint();
   // The temperature fields converted to the chosen scale; a field that cannot be converted stops it.
   void ChooseScale(Scale chosen);
-  // A slider moved to a position, as its window writes it.
-  void MoveHumidity(int field, int position);
-  void MoveTemperature(int field, int position);
-  void MoveDensity(int position);
+  // A window opened: where a slider window was closed, its load step places its sliders and writes its
+  // labels (the Temperature window first writes 0 into an empty temperature).
+  void Open(Window window);
+  // A slider moved by the user to a position, and what its window writes.
+  void Slide(int slider, int position);
 
  private:
-  void Write(int field, double number);
+  void OpenHumidity();
+  void OpenTemperature();
 };
 
 // A field's text as a number in the user's locale; nothing when it is not a finite number.
 std::optional<double> NumberIn(const QString& text);
-// A number as a field shows it.
+// A number as a field shows it: 15 significant digits, no trailing zeros, no separator for a whole number,
+// exponent form (1E+15, 1E-05) where C's %G writes it, and the locale's decimal separator.
 QString FieldText(double x);
 // The unit symbol of a scale on the main window.
 QString UnitSymbol(Scale scale);
+// Each slider's steps, as the windows are designed.
+SliderRange RangeOf(int slider);

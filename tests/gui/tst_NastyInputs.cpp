@@ -9,6 +9,7 @@
 #include "forms/Form1.h"
 #include "forms/Form5.h"
 #include "platform/controls/Slider.h"
+#include "platform/os/SystemWindows.h"
 
 using namespace platform;
 
@@ -60,21 +61,17 @@ class NastyInputsTest : public GuiTest {
 
   void openWindow(int field) {
     QTest::mouseDClick(fieldAt(field), Qt::LeftButton);
-    // Opening the Temperature window writes "0" into an empty temperature.
-    if (field % 2 == 0)
-      for (int index : {0, 2})
-        if (model.fields[index].isEmpty()) model.fields[index] = "0";
+    model.Open(field % 2 ? Window::Humidity : Window::Temperature);
   }
 
+  // From the middle, one step up by this system's convention.
   void moveSlider(int field) {
     openWindow(field);
     Slider* slider = SliderOfField(field);
+    const int index = field % 2 ? FirstHumiditySlider + field / 2 : FirstTemperatureSlider + field / 2;
     slider->setValue(50);
     PressOn(slider, Qt::Key_Up);
-    if (field % 2)
-      model.MoveHumidity(field, slider->Value());
-    else
-      model.MoveTemperature(field, slider->Value());
+    model.Slide(index, AfterKey(RangeOf(index), 50, Qt::Key_Up, Qt::NoModifier, os::CommonControlsSliderKeys()));
   }
 
   void run(int command) {
@@ -137,13 +134,7 @@ class NastyInputsTest : public GuiTest {
     run(command);
 
     QVERIFY(Form1::IsLoaded());
-    for (int i = 0; i < 4; ++i) {
-      const QString shown = fieldAt(i)->Text();
-      if (model.written[i])
-        QCOMPARE(NumberIn(shown), model.written[i]);
-      else
-        QCOMPARE(shown, model.fields[i]);
-    }
+    for (int i = 0; i < 4; ++i) QCOMPARE(fieldAt(i)->Text(), model.fields[i]);
     QCOMPARE(main().Label1->Caption(), model.firstResult);
     QCOMPARE(main().Label8->Caption(), model.secondResult);
     const QString unit = main().Label5->Caption();

@@ -60,8 +60,25 @@ const char* const kSliderNames[] = {"Density slider", "first humidity slider", "
                                     "first temperature slider", "second temperature slider"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+// With NumLock on, the keypad's keys for those: digits.
+const Qt::Key kNumLockKeys[] = {Qt::Key_8, Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_9, Qt::Key_3, Qt::Key_7, Qt::Key_1};
 const char* const kSliderKeyNames[] = {"Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
+// How a key is held: bare, from the keypad with NumLock off, with Shift, Ctrl or Alt, from the keypad with
+// NumLock on.
+enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, KeyHolds };
+const char* const kKeyHoldNames[] = {"", "keypad ", "Shift+", "Ctrl+", "Alt+", "keypad (NumLock on) "};
+const Qt::KeyboardModifiers kKeyHoldModifiers[] = {Qt::NoModifier,      Qt::KeypadModifier, Qt::ShiftModifier,
+                                                   Qt::ControlModifier, Qt::AltModifier,    Qt::KeypadModifier};
+// The wheel: bare, with Ctrl or with Shift.
+const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+"};
 enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
+// A slide's amount: by key, the key and how it is held; by wheel, the direction and the hold; otherwise
+// the position asked for, which may lie beyond either end.
+int KeyOf(int amount) { return amount % 8; }
+int KeyHoldOf(int amount) { return amount / 8 % KeyHolds; }
+bool WheelUpOf(int amount) { return amount % 2; }
+int WheelHoldOf(int amount) { return amount / 2 % 3; }
 
 QString Quoted(const QString& text) {
   return text.size() > 24 ? QString("%1 characters \"%2...\"").arg(text.size()).arg(text.left(12)) : "\"" + text + "\"";
@@ -87,8 +104,12 @@ QString Describe(const Action& a) {
     case Kind::Slide: {
       const char* slider = kSliderNames[a.what];
       switch (a.how) {
-        case ByKey: return QString("%1: key %2").arg(slider, kSliderKeyNames[a.amount % 8]);
-        case ByWheel: return QString("%1: wheel %2").arg(slider, a.amount % 2 ? "up" : "down");
+        case ByKey:
+          return QString("%1: key %2%3")
+              .arg(slider, kKeyHoldNames[KeyHoldOf(a.amount)], kSliderKeyNames[KeyOf(a.amount)]);
+        case ByWheel:
+          return QString("%1: %2wheel %3")
+              .arg(slider, kWheelHoldNames[WheelHoldOf(a.amount)], WheelUpOf(a.amount) ? "up" : "down");
         case ByDrag: return QString("%1: drag to %2").arg(slider).arg(a.amount);
         default: return QString("%1: screen reader sets %2").arg(slider).arg(a.amount);
       }
@@ -129,10 +150,10 @@ void Paste(TextBox* box, const QString& text) {
   QTest::keySequence(box, QKeySequence::Paste);
 }
 
-void Wheel(QWidget* widget, bool up) {
+void Wheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers) {
   const QPointF at = QRectF(widget->rect()).center();
-  QWheelEvent event(at, widget->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
+  QWheelEvent event(at, widget->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                    false);
   QApplication::sendEvent(widget, &event);
 }
 
@@ -196,9 +217,16 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
     case Kind::Slide: {
       action.what = pick(5);
       action.how = pick(SlideWays);
-      // The temperature sliders run to 400, the others to 100; an end now and then.
-      const int maximum = action.what >= 3 ? 400 : 100;
-      action.amount = pick(8) == 0 ? pick(2) * maximum : pick(maximum + 1);
+      if (action.how == ByKey) {
+        action.amount = pick(8 * KeyHolds);
+      } else if (action.how == ByWheel) {
+        action.amount = pick(6);
+      } else {
+        // The temperature sliders run to 400, the others to 100; an end, or beyond it, now and then.
+        const int maximum = RangeOf(action.what).maximum;
+        const int ends[] = {-30, 0, maximum, maximum + 30};
+        action.amount = pick(6) == 0 ? ends[pick(4)] : pick(maximum + 1);
+      }
       break;
     }
     case Kind::Scale:
@@ -260,7 +288,6 @@ class Session {
         else
           TypeInto(field(a.what), a.text);
         model_.fields[a.what] = a.text;
-        model_.written[a.what].reset();
         return;
       case Kind::Calculate:
         if (!mainUp) return;
@@ -321,37 +348,43 @@ class Session {
         if (!BringForward(box)) unreachable_ = true;
         QTest::keyClick(box, route == 1 ? Qt::Key_F4 : Qt::Key_Down, route == 1 ? Qt::NoModifier : Qt::AltModifier);
       }
-      if (window == Window::Temperature && !model_.open.count(window))
-        for (int index : {0, 2})
-          if (model_.fields[index].isEmpty()) model_.fields[index] = "0";
     }
-    model_.open.insert(window);
+    model_.Open(window);
   }
 
+  // The model says where the thumb goes, by this system's convention; the program is then read.
   void Slide(const Action& a) {
     Slider* slider = SliderNumber(a.what);
     if (!slider) return;
-    const int before = slider->value();
+    const SliderRange range = RangeOf(a.what);
+    const int before = model_.positions[a.what];
+    int after = before;
     switch (a.how) {
-      case ByKey: QTest::keyClick(slider, kSliderKeys[a.amount % 8]); break;
-      case ByWheel: Wheel(slider, a.amount % 2); break;
+      case ByKey: {
+        const int hold = KeyHoldOf(a.amount);
+        const Qt::Key key = (hold == NumLockOn ? kNumLockKeys : kSliderKeys)[KeyOf(a.amount)];
+        QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
+        after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
+        break;
+      }
+      case ByWheel:
+        Wheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+        after = AfterWheel(range, before, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+        break;
       case ByDrag:
         slider->setSliderDown(true);
         slider->setSliderPosition(a.amount);
         slider->setSliderDown(false);
+        after = Within(range, a.amount);
         break;
-      default: QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(a.amount); break;
+      default:
+        QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(a.amount);
+        after = Within(range, a.amount);
+        break;
     }
-    const int after = SliderNumber(a.what) ? slider->value() : before;
     if (after == before) return;
     model_.LoadMainIfClosed();
-    switch (a.what) {
-      case 0: return model_.MoveDensity(after);
-      case 1: return model_.MoveHumidity(1, after);
-      case 2: return model_.MoveHumidity(3, after);
-      case 3: return model_.MoveTemperature(0, after);
-      default: return model_.MoveTemperature(2, after);
-    }
+    model_.Slide(a.what, after);
   }
 
   void ChooseScale(Scale scale, int byScreenReader) {
@@ -383,13 +416,12 @@ class Session {
     }
     if (MainShown() != model_.mainLoaded) return QString("the main window is %1").arg(MainShown() ? "open" : "closed");
     if (!model_.mainLoaded) return std::nullopt;
+    if (auto fault = CheckSliderWindows()) return fault;
     for (int index = 0; index < 4; ++index) {
       const QString shown = field(index)->Text();
-      if (model_.written[index] && NumberIn(shown) == model_.written[index]) model_.fields[index] = shown;
       if (modelCannotSay_ && index == 2) model_.fields[index] = shown;
       if (shown != model_.fields[index])
         return QString("%1 shows %2, not %3").arg(kFieldNames[index], Quoted(shown), Quoted(model_.fields[index]));
-      model_.written[index].reset();
     }
     if (modelCannotSay_) model_.Recalculate();
     const QString unit = UnitSymbol(model_.scale);
@@ -415,6 +447,40 @@ class Session {
           .arg(model_.opacity.value_or(-1));
     if ((GetWindowLongA(main().hWnd(), GWL_EXSTYLE) & WS_EX_LAYERED) && !alpha)
       return "the main window is layered without an opacity";
+    return std::nullopt;
+  }
+
+  // Every open slider window: each thumb where the model put it, its drag tip's text, the labels.
+  std::optional<QString> CheckSliderWindows() {
+    for (int index = 0; index < kSliderCount; ++index) {
+      const Slider* slider = SliderNumber(index);
+      if (!slider) continue;
+      if (slider->Value() != model_.positions[index])
+        return QString("the %1 is at %2, not %3")
+            .arg(kSliderNames[index])
+            .arg(slider->Value())
+            .arg(model_.positions[index]);
+      if (slider->Text() != model_.tips[index])
+        return QString("the %1's drag tip says %2, not %3")
+            .arg(kSliderNames[index], Quoted(slider->Text()), Quoted(model_.tips[index]));
+    }
+    struct LabelShown {
+      const char* name;
+      const Label* label;
+      QString expected;
+    };
+    QList<LabelShown> labels;
+    if (Shown(Window::Humidity))
+      labels << LabelShown{"Relative Humidity's Label1", Form3::Get().Label1, model_.humidityLabels[0]}
+             << LabelShown{"Relative Humidity's Label2", Form3::Get().Label2, model_.humidityLabels[1]};
+    if (Shown(Window::Temperature))
+      labels << LabelShown{"Temperature's Label1", Form4::Get().Label1, model_.temperatureLabels[0]}
+             << LabelShown{"Temperature's Label3", Form4::Get().Label3, model_.temperatureLabels[1]}
+             << LabelShown{"Temperature's Label4", Form4::Get().Label4, model_.temperatureLabels[2]}
+             << LabelShown{"Temperature's Label2", Form4::Get().Label2, model_.temperatureLabels[3]};
+    for (const auto& [name, label, expected] : labels)
+      if (label->Caption() != expected)
+        return QString("%1 shows %2, not %3").arg(name, Quoted(label->Caption()), Quoted(expected));
     return std::nullopt;
   }
 
@@ -519,7 +585,7 @@ class RandomSessionsTest : public GuiTest {
   }
   void fixedSeeds() {
     QFETCH(quint32, seed);
-    RunSessions(seed, 3, 60, 0);
+    RunSessions(seed, 6, 60, 0);
   }
 
   // A new seed each run, printed, for as long as the environment allows.

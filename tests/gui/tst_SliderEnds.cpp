@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "GuiTest.h"
+#include "SessionModel.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
@@ -25,12 +26,16 @@ const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key
 enum Which { Density, FirstHumidity, SecondHumidity, FirstTemperature, SecondTemperature, WhichCount };
 const char* const kSliderNames[] = {"Density", "Humidity 1", "Humidity 2", "Temperature 1", "Temperature 2"};
 
+void Turn(Slider* slider, bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const QPoint at = slider->rect().center();
+  QWheelEvent wheel(at, slider->mapToGlobal(at), {}, QPoint(0, up ? 120 : -120), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(slider, &wheel);
+}
+
 void Give(Slider* slider, Input input) {
   if (input < WheelUp) return QTest::keyClick(slider, kKeys[input]);
-  const QPoint at = slider->rect().center();
-  QWheelEvent wheel(at, slider->mapToGlobal(at), {}, QPoint(0, input == WheelUp ? 120 : -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(slider, &wheel);
+  Turn(slider, input == WheelUp);
 }
 
 // What the user sees of the program, but for the slider itself.
@@ -97,23 +102,17 @@ class SliderEndsTest : public GuiTest {
     check(slider, input);
   }
 
-  // Each key moves a slider from its middle as this system's slider does: the toolkit's on Linux, where a
-  // vertical slider's up keys move the thumb up; the common controls' on Windows, whatever the orientation,
-  // the keypad's keys (NumLock off) and Shift or Ctrl held alike, while Alt's keys move nothing there. With
-  // NumLock on the keypad types digits, which move no slider.
+  // Each key moves a slider from its middle as this system's slider does (SliderConvention): bare, from the
+  // keypad (NumLock off), with Shift, Ctrl or Alt held; with NumLock on the keypad types digits.
   void keysMoveAsOnThisSystem_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("toolkit");
-    QTest::addColumn<int>("commonControls");
     const struct {
       Qt::Key key, numLockOn;
-      int horizontal, vertical, windows;
-    } moves[] = {{Qt::Key_Left, Qt::Key_4, -1, +1, -1},    {Qt::Key_Right, Qt::Key_6, +1, -1, +1},
-                 {Qt::Key_Up, Qt::Key_8, +1, -1, -1},      {Qt::Key_Down, Qt::Key_2, -1, +1, +1},
-                 {Qt::Key_PageUp, Qt::Key_9, +5, -5, -5},  {Qt::Key_PageDown, Qt::Key_3, -5, +5, +5},
-                 {Qt::Key_Home, Qt::Key_7, -50, -50, -50}, {Qt::Key_End, Qt::Key_1, +50, +50, +50}};
+    } keys[] = {{Qt::Key_Left, Qt::Key_4}, {Qt::Key_Right, Qt::Key_6},  {Qt::Key_Up, Qt::Key_8},
+                {Qt::Key_Down, Qt::Key_2}, {Qt::Key_PageUp, Qt::Key_9}, {Qt::Key_PageDown, Qt::Key_3},
+                {Qt::Key_Home, Qt::Key_7}, {Qt::Key_End, Qt::Key_1}};
     const struct {
       const char* name;
       Qt::KeyboardModifiers modifiers;
@@ -123,33 +122,55 @@ class SliderEndsTest : public GuiTest {
                  {"Ctrl+", Qt::ControlModifier},
                  {"Shift+keypad ", Qt::ShiftModifier | Qt::KeypadModifier},
                  {"Alt+", Qt::AltModifier}};
-    for (const auto& move : moves)
-      for (const auto& hold : holds)
-        for (int which : {int(Density), int(FirstHumidity)}) {
-          const bool horizontal = which == Density;
-          const int toolkit = horizontal ? move.horizontal : move.vertical;
-          const int windows = hold.modifiers & Qt::AltModifier ? 0 : move.windows;
-          const QByteArray key = QKeySequence(move.key).toString().toLatin1();
-          QTest::addRow("%s, %s%s", kSliderNames[which], hold.name, key.constData())
-              << which << int(move.key) << int(hold.modifiers) << toolkit << windows;
-          if (hold.modifiers == Qt::KeypadModifier)
-            QTest::addRow("%s, keypad %s with NumLock on", kSliderNames[which], key.constData())
-                << which << int(move.numLockOn) << int(hold.modifiers) << 0 << 0;
-        }
+    for (const auto& key : keys)
+      for (int which : {int(Density), int(FirstHumidity), int(FirstTemperature)}) {
+        const QByteArray name = QKeySequence(key.key).toString().toLatin1();
+        for (const auto& hold : holds)
+          QTest::addRow("%s, %s%s", kSliderNames[which], hold.name, name.constData())
+              << which << int(key.key) << int(hold.modifiers);
+        QTest::addRow("%s, keypad %s with NumLock on", kSliderNames[which], name.constData())
+            << which << int(key.numLockOn) << int(Qt::KeypadModifier);
+      }
   }
   void keysMoveAsOnThisSystem() {
     QFETCH(int, which);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(int, toolkit);
-    QFETCH(int, commonControls);
     Slider* slider = open(which);
-    slider->setValue(50);
+    const int middle = (slider->minimum() + slider->maximum()) / 2;
+    slider->setValue(middle);
     QSignalSpy scrolls(slider, &Slider::Scroll);
     QTest::keyClick(slider, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    const int moved = os::CommonControlsSliderKeys() ? commonControls : toolkit;
-    QCOMPARE(slider->Value(), 50 + moved);
-    QCOMPARE(scrolls.count(), moved ? 1 : 0);
+    const int expected = AfterKey(RangeOf(which), middle, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
+                                  os::CommonControlsSliderKeys());
+    QCOMPARE(slider->Value(), expected);
+    QCOMPARE(scrolls.count(), expected != middle ? 1 : 0);
+  }
+
+  // A notch of the wheel, bare and with Ctrl or Shift, from each slider's middle.
+  void wheelMovesAsOnThisSystem_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+      const char* name;
+      Qt::KeyboardModifiers modifiers;
+    } holds[] = {{"", Qt::NoModifier}, {"Ctrl+", Qt::ControlModifier}, {"Shift+", Qt::ShiftModifier}};
+    for (int which : {int(Density), int(FirstHumidity), int(FirstTemperature)})
+      for (bool up : {true, false})
+        for (const auto& hold : holds)
+          QTest::addRow("%s, %swheel %s", kSliderNames[which], hold.name, up ? "up" : "down")
+              << which << up << int(hold.modifiers);
+  }
+  void wheelMovesAsOnThisSystem() {
+    QFETCH(int, which);
+    QFETCH(bool, up);
+    QFETCH(int, modifiers);
+    Slider* slider = open(which);
+    const int middle = (slider->minimum() + slider->maximum()) / 2;
+    slider->setValue(middle);
+    Turn(slider, up, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(slider->Value(), AfterWheel(RangeOf(which), middle, up, Qt::KeyboardModifiers(modifiers)));
   }
 
   // The ends as the windows open onto them: a temperature held at the bottom by the cap, an empty

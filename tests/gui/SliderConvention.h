@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <qnamespace.h>
+
+// Where a slider's thumb goes for a key or a turn of the wheel, as each system's own slider moves it,
+// written from those systems' conventions, never from the program.
+struct SliderRange {
+  int minimum, maximum, single, page;
+  bool vertical;  // 0 at the top
+};
+
+// Windows' common-controls slider, whatever its orientation: Left, Up and PageUp towards the minimum, Right,
+// Down and PageDown towards the maximum, Home and End to the ends; the keypad's keys (NumLock off), Shift
+// and Ctrl alike; Alt's keys are the window's. The toolkit on Linux: Up, Right and PageUp towards the
+// maximum of a horizontal slider and towards the top of a vertical one; no modifier changes a key. On
+// both, the keypad's digits (NumLock on) move nothing.
+int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifiers modifiers, bool commonControls);
+
+// One notch of the wheel, on both systems: three single steps, never more than a page; a page with Ctrl
+// or Shift held. Up goes towards the maximum of a horizontal slider and towards the top of a vertical one.
+int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifiers modifiers);
+
+// A position set by a drag or a screen reader, kept within the ends.
+int Within(const SliderRange& range, int position);
