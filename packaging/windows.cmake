@@ -27,15 +27,33 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer and uninstaller for a 64-bit program: no 32-bit stub to run. The installed files
 # keep no build time, so that the same source makes the same installer.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off\n!include WinVer.nsh")
-# Qt 6 runs on Windows 10 and later: an older Windows is told so, instead of a missing system library, and
-# keeps not even the empty folder the section has made. The macros are escaped twice, for this file and for
-# the CPack configuration it writes.
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "\\\${IfNot} \\\${AtLeastWin10}
-  MessageBox MB_OK|MB_ICONSTOP 'Tervane needs Windows 10 or later.' /SD IDOK
-  SetOutPath $TEMP
-  RMDir $INSTDIR
-  SetErrorLevel 1
-  Quit
-\\\${EndIf}")
+# Qt 6 runs on Windows 10 and later: an older Windows is told so first, before any page and before an
+# earlier install is removed, in a box, or on the standard error of a silent install, which ends with 1.
+# The macros are escaped twice, for this file and for the CPack configuration it writes.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+SetDateSave off
+!include LogicLib.nsh
+!include WinVer.nsh
+!macro RefuseWindowsBefore10
+  \\\${IfNot} \\\${AtLeastWin10}
+    \\\${If} \\\${Silent}
+      System::Call 'kernel32::GetStdHandle(i -12) p .r0'
+      FileWrite $0 'Tervane needs Windows 10 or later.$\\\\r$\\\\n'
+    \\\${Else}
+      MessageBox MB_OK|MB_ICONSTOP 'Tervane needs Windows 10 or later.'
+    \\\${EndIf}
+    SetErrorLevel 1
+    Quit
+  \\\${EndIf}
+!macroend")
+# CPack's own installer script has no place for a step at the start of .onInit: a copy of it, made here,
+# calls the check there.
+set(template_folder ${CMAKE_CURRENT_BINARY_DIR}/nsis-template)
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro RefuseWindowsBefore10\n" checked "${template}")
+if(checked STREQUAL template)
+  message(FATAL_ERROR "CPack's NSIS template has no .onInit to put the Windows version check in")
+endif()
+file(WRITE ${template_folder}/NSIS.template.in "${checked}")
+set(CPACK_MODULE_PATH ${template_folder})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -4,8 +4,8 @@
 # Makes the Windows packages of a finished build, in its package/ folder, and checks them: the portable
 # ZIP holds the exe with its licence and the notices of the third-party code in it, which name every
 # bundled library the linker took; the installer shows the licence, and, run silently under Wine, puts the
-# same files in the 64-bit program folder with a Start-menu entry; the installed program starts, and the
-# silent uninstaller leaves nothing behind.
+# same files in the 64-bit program folder with a Start-menu entry; the installed program starts; on Windows 7
+# the installer refuses before anything else; and the silent uninstaller leaves nothing behind.
 set -euo pipefail
 build=$1
 version=$2
@@ -50,18 +50,36 @@ wait_for_window '^Tervane$' 60 >/dev/null || fail "the installed program shows n
 wmctrl -c Tervane
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 
+# On Windows 7 the installer refuses at once, before any page and before it removes the earlier install,
+# rather than leave a program that cannot start: a silent install says why on its standard error and ends
+# with 1; otherwise the refusal is the first window, and Enter on it ends the installer.
+at_exit "set_windows_version win10"
+set_windows_version win7
+status=0
+said=$($WINE "$packages/$name.exe" /S 2>&1 >/dev/null) || status=$?
+wait_for_wine
+[ "$status" -eq 1 ] || fail "the silent installer ended with $status on Windows 7"
+grep -q "Tervane needs Windows 10 or later." <<<"$said" || fail "the silent installer said on Windows 7: $said"
+[ -f "$folder/tervane.exe" ] || fail "the silent installer removed the earlier install on Windows 7"
+$WINE "$packages/$name.exe" &
+pid=$!
+wait_for_window 'Tervane' 60 >/dev/null || fail "the installer shows no window on Windows 7"
+sleep 1
+xdotool key Return
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "the installer went on past its first window on Windows 7: it showed a page"
+status=0
+wait $pid || status=$?
+wait_for_wine
+[ "$status" -eq 1 ] || fail "the installer ended with $status on Windows 7"
+[ -f "$folder/tervane.exe" ] && $WINE reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "the installer removed the earlier install on Windows 7"
+set_windows_version win10
+
 $WINE "C:\\Program Files\\Tervane\\Uninstall.exe" /S
 wait_for_wine
 [ ! -e "$folder" ] || fail "the program folder is left: $(ls "$folder")"
 [ ! -e "$(dirname "$shortcut")" ] || fail "the Start-menu folder is left"
 ! $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "still in the list of installed programs"
 
-# On Windows 7 the installer refuses, and says why, rather than leave a program that cannot start.
-at_exit "set_windows_version win10"
-set_windows_version win7
-status=0
-$WINE "$packages/$name.exe" /S || status=$?
-wait_for_wine
-[ "$status" -ne 0 ] || fail "the installer ran on Windows 7 and said nothing went wrong"
-[ ! -e "$folder" ] || fail "the installer put Tervane on Windows 7"
-echo "packages: $name.zip holds tervane.exe, its licence and notices naming every bundled library; $name.exe shows the licence, installs, starts and uninstalls without a trace, refuses Windows 7"
+echo "packages: $name.zip holds tervane.exe, its licence and notices naming every bundled library; $name.exe shows the licence, installs, refuses Windows 7 before anything else, uninstalls without a trace"

@@ -21,9 +21,11 @@ void Send(std::vector<INPUT> inputs) {
   QTest::qWait(150);
 }
 
-INPUT Key(WORD key, bool up) {
-  // The arrow keys are the extended ones: without the flag they are the keypad's.
-  const bool extended = key >= VK_PRIOR && key <= VK_DOWN;
+// The navigation keys a keyboard sends from its own block, which Windows flags as extended; the same keys
+// from the keypad (NumLock off) come without the flag.
+bool FromOwnBlock(WORD key) { return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_APPS; }
+
+INPUT Key(WORD key, bool up, bool extended) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
@@ -32,14 +34,15 @@ INPUT Key(WORD key, bool up) {
 }
 
 // Presses a key with its modifiers held, as the keyboard does, through the system's own input queue.
-void Press(WORD key, std::initializer_list<WORD> modifiers = {}) {
+void Press(WORD key, std::initializer_list<WORD> modifiers = {}, bool keypad = false) {
   std::vector<INPUT> inputs;
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, false));
-  inputs.push_back(Key(key, false));
-  inputs.push_back(Key(key, true));
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, true));
+  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, false, false));
+  for (bool up : {false, true}) inputs.push_back(Key(key, up, !keypad && FromOwnBlock(key)));
+  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, true, false));
   Send(inputs);
 }
+
+void PressOnKeypad(WORD key, std::initializer_list<WORD> modifiers = {}) { Press(key, modifiers, true); }
 
 void Type(const QString& text) {
   std::vector<INPUT> inputs;
@@ -100,6 +103,18 @@ class KeyboardWalkTest : public GuiTest {
     QTRY_COMPARE(QApplication::focusWidget(), Form2::Get().Slider1);
     for (int i = 0; i < 10; ++i) Press(VK_LEFT);
     QCOMPARE(Form2::Get().Slider1->Value(), 90);
+    // The keypad's keys, and keys with Shift or Ctrl, move it as Windows' own slider does: PageUp and Up
+    // towards the minimum. With NumLock on the keypad types a digit, which moves nothing.
+    PressOnKeypad(VK_PRIOR);
+    QCOMPARE(Form2::Get().Slider1->Value(), 85);
+    Press(VK_UP, {VK_SHIFT});
+    QCOMPARE(Form2::Get().Slider1->Value(), 84);
+    PressOnKeypad(VK_DOWN, {VK_CONTROL});
+    QCOMPARE(Form2::Get().Slider1->Value(), 85);
+    PressOnKeypad(VK_LEFT);
+    QCOMPARE(Form2::Get().Slider1->Value(), 84);
+    PressOnKeypad(VK_NUMPAD8);
+    QCOMPARE(Form2::Get().Slider1->Value(), 84);
     Press(VK_F4, {VK_MENU});
     QTRY_VERIFY(!Form2::IsLoaded());
 
@@ -114,6 +129,22 @@ class KeyboardWalkTest : public GuiTest {
     QCOMPARE(QApplication::focusWidget(), Form5::Get().Button1);
     Press(VK_RETURN);
     QTRY_VERIFY(!Form5::IsLoaded());
+
+    // Shift+F10 and the Menu key open the field's context menu at the field, not at the mouse; Esc closes it.
+    SetCursorPos(0, 0);
+    QVERIFY(tabTo(main().Text1));
+    for (const bool shiftF10 : {true, false}) {
+      if (shiftF10)
+        Press(VK_F10, {VK_SHIFT});
+      else
+        Press(VK_APPS);
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      const QRect field(main().Text1->mapToGlobal(QPoint()), main().Text1->size());
+      QVERIFY(QApplication::activePopupWidget()->frameGeometry().intersects(field.adjusted(-8, -8, 8, 8)));
+      Press(VK_ESCAPE);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      QCOMPARE(QApplication::focusWidget(), main().Text1);
+    }
 
     struct Opening {
       platform::TextBox* field;
