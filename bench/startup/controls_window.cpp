@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick with the same kinds of controls as Tervane's main window and no logic: a menu bar with
-// three items, four line edits, two labels, a button and a filled background picture, fixed 162 by 108.
+// three items, four line edits, two labels, a button and a filled background picture, fixed 162 by 108;
+// a window of the main window's kind, with its taskbar button (on Windows a tool window, which under Wine
+// starts in half the time and memory of an ordinary one).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/desktop/WindowServices.h"
+#include "platform/os/SystemWindows.h"
 
 namespace {
 class Client : public QWidget {
@@ -41,6 +46,8 @@ int main(int argc, char** argv) {
   layout->setMenuBar(bar);
   layout->addWidget(new Client);
   window.setFixedSize(162, 108);
+  window.setWindowFlags(platform::os::MainWindowType());
+  platform::ShowInTaskbar(&window);
   window.show();
   return QApplication::exec();
 }

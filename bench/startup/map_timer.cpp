@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts programs one after another on the X display, each until its first window is mapped, and reports
+// Starts programs one after another on the X display, each until the first window of its own is mapped, and reports
 // per program the median time from exec to that MapNotify, the median peak resident memory (VmHWM) 0.3 s
 // after it, and the medians of its ratios to the first program within each round. The programs alternate,
 // and the ratios are taken round by round, so that drift of the machine falls on all of them alike.
@@ -36,7 +36,18 @@ long PeakKiB(pid_t pid) {
   return -1;
 }
 
-Sample Run(xcb_connection_t* connection, const char* program) {
+// The process that owns a window, as _NET_WM_PID tells; -1 where it is not set.
+long WindowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t window) {
+  const auto cookie = xcb_get_property(connection, false, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(connection, cookie, nullptr),
+                                                                   free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return -1;
+  return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+// The first map of a window of the program's own process: another process's windows (Wine's, or those of
+// a program still going away) do not count.
+Sample Run(xcb_connection_t* connection, xcb_atom_t pidAtom, const char* program) {
   char* argv[] = {const_cast<char*>(program), nullptr};
   const auto start = Clock::now();
   pid_t pid = 0;
@@ -44,7 +55,9 @@ Sample Run(xcb_connection_t* connection, const char* program) {
   while (true) {
     std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_wait_for_event(connection), free);
     if (!event) std::exit(3);
-    if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) break;
+    if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
+    const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+    if (WindowPid(connection, pidAtom, map->window) == pid) break;
   }
   const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -71,9 +84,13 @@ int main(int argc, char** argv) {
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection);
+  const char name[] = "_NET_WM_PID";
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> pidAtom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr), free);
+  if (!pidAtom) return 4;
   std::vector<std::vector<Sample>> samples(argc - 2);
   for (int run = 0; run < runs; ++run)
-    for (int p = 2; p < argc; ++p) samples[p - 2].push_back(Run(connection, argv[p]));
+    for (int p = 2; p < argc; ++p) samples[p - 2].push_back(Run(connection, pidAtom->atom, argv[p]));
   for (int p = 2; p < argc; ++p) {
     std::vector<double> times, timeRatios, memoryRatios;
     std::vector<long> peaks;

@@ -15,6 +15,22 @@ flags=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
   -DFEATURE_testlib=ON
+  # Built for size: small code, and each function and datum in its own section so that the program's link
+  # drops whatever nothing reaches.
+  -DFEATURE_optimize_size=ON
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections" "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+  # What a calculator of small windows never shows or reads: Windows draws its text itself, the pictures are
+  # PNG and JPEG, no style sheet, no file or font dialog, no rich-text writer, none of the larger widgets
+  # (but the main window, whose tool bar 6.4 needs to build).
+  -DFEATURE_freetype=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_mimetype_database=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF -DFEATURE_textbrowser=OFF
   # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
@@ -37,8 +53,11 @@ if [ -z "$source_dir" ]; then
   (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
   source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 fi
+# Qt's own toolchain file loads this one by its path: a copy in the cache, so that no checkout need stay.
+mkdir -p "$prefix"
+cp "$here/mingw-toolchain.cmake" "$prefix/mingw-toolchain.cmake"
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-toolchain.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${flags[@]}" >"$work/configure.log" 2>&1 ||
   { tail -40 "$work/configure.log" >&2; exit 1; }
