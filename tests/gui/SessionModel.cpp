@@ -3,21 +3,18 @@
 #include "SessionModel.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "tests/reference/DewPointReference.h"
 #include "tests/reference/GoffGratch.h"
 
 namespace {
-
-QLocale FieldLocale() {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-  return locale;
-}
 
 // What the calculation takes from a field: nothing typed, a number, or text it cannot use.
 struct Reading {
@@ -43,10 +40,34 @@ QString PercentCaption(std::optional<double> vapour, double saturation) {
 }  // namespace
 
 std::optional<double> NumberIn(const QString& text) {
-  bool ok = false;
-  const double x = FieldLocale().toDouble(text, &ok);
-  if (!ok || !std::isfinite(x)) return std::nullopt;
-  return x;
+  // Spaces around it, a sign (the typographic minus U+2212 too, as text pasted from documents has it),
+  // digits with at most one decimal separator of the locale, an exponent; no group separators, no digits
+  // of other scripts.
+  const QString point = QRegularExpression::escape(QLocale().decimalPoint());
+  const QString sign = QStringLiteral(u"[+\\-\u2212]?");
+  const QRegularExpression form(QString("^(%1)([0-9]*)(?:%2([0-9]*))?(?:[eE](%1[0-9]+))?$").arg(sign, point));
+  const QRegularExpressionMatch match = form.match(text.trimmed());
+  if (!match.hasMatch()) return std::nullopt;
+  const QString whole = match.captured(2), fraction = match.captured(3);
+  const QString exponent = QString(match.captured(4)).replace(QChar(0x2212), '-').remove('+');
+  if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
+  const bool negative = !match.captured(1).isEmpty() && match.captured(1) != "+";
+  const std::string plain = (QString(negative ? "-" : "") + (whole.isEmpty() ? "0" : whole) + "." + fraction + "e" +
+                             (exponent.isEmpty() ? "0" : exponent))
+                                .toStdString();
+  double x = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), x);
+  if (error == std::errc()) return x;
+  // Beyond the doubles: too large is no number, too close to zero is the zero it rounds to. The order of
+  // magnitude is the exponent plus the places of the first significant digit.
+  const QString digits = whole + fraction;
+  const qsizetype first = std::max<qsizetype>(digits.indexOf(QRegularExpression("[1-9]")), 0);
+  const bool exponentNegative = exponent.startsWith('-');
+  const bool exponentLong = exponent.size() > 9;
+  const long long places =
+      exponentLong ? (exponentNegative ? -(1LL << 40) : (1LL << 40)) : exponent.toLongLong() + whole.size() - first;
+  if (places > 0) return std::nullopt;
+  return negative ? -0.0 : 0.0;
 }
 
 QString FieldText(double x) {
