@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/Main.h"
 #include "forms/Form1.h"
@@ -104,6 +105,13 @@ platform::Slider* SliderOfField(int field) {
 
 void PressOn(platform::Slider* slider, Qt::Key key, int times) {
   for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
+}
+
+void TurnWheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers) {
+  const QPointF at = QRectF(widget->rect()).center();
+  QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(widget, &wheel);
 }
 
 Form1& GuiTest::main() { return Form1::Get(); }

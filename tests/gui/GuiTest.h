@@ -53,6 +53,9 @@ platform::Slider* SliderOfField(int field);
 // Presses a key on a slider, as the user does with the slider focused.
 void PressOn(platform::Slider* slider, Qt::Key key, int times = 1);
 
+// Turns the mouse wheel one notch over the middle of a widget, with modifiers held.
+void TurnWheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The fixture of every window test: each test function starts the program as its entry point does, and
 // ends with every window closed through its close box and none left over.
 class GuiTest : public QObject {

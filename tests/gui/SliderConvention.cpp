@@ -43,6 +43,20 @@ Move ToolkitMove(Qt::Key key, bool vertical) {
 
 }  // namespace
 
+Qt::Key WithNumLockOn(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Home: return Qt::Key_7;
+    case Qt::Key_Up: return Qt::Key_8;
+    case Qt::Key_PageUp: return Qt::Key_9;
+    case Qt::Key_Left: return Qt::Key_4;
+    case Qt::Key_Right: return Qt::Key_6;
+    case Qt::Key_End: return Qt::Key_1;
+    case Qt::Key_Down: return Qt::Key_2;
+    case Qt::Key_PageDown: return Qt::Key_3;
+    default: return key;
+  }
+}
+
 int Within(const SliderRange& range, int position) { return std::clamp(position, range.minimum, range.maximum); }
 
 int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifiers modifiers, bool commonControls) {

@@ -21,5 +21,8 @@ int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifi
 // or Shift held. Up goes towards the maximum of a horizontal slider and towards the top of a vertical one.
 int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifiers modifiers);
 
+// The keypad key that sends a navigation key with NumLock off types this digit with NumLock on.
+Qt::Key WithNumLockOn(Qt::Key key);
+
 // A position set by a drag or a screen reader, kept within the ends.
 int Within(const SliderRange& range, int position);

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <random>
 
@@ -60,8 +59,6 @@ const char* const kSliderNames[] = {"Density slider", "first humidity slider", "
                                     "first temperature slider", "second temperature slider"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-// With NumLock on, the keypad's keys for those: digits.
-const Qt::Key kNumLockKeys[] = {Qt::Key_8, Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_9, Qt::Key_3, Qt::Key_7, Qt::Key_1};
 const char* const kSliderKeyNames[] = {"Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
 // How a key is held: bare, from the keypad with NumLock off, with Shift, Ctrl or Alt, from the keypad with
 // NumLock on.
@@ -148,13 +145,6 @@ void Paste(TextBox* box, const QString& text) {
   box->selectAll();
   QGuiApplication::clipboard()->setText(text);
   QTest::keySequence(box, QKeySequence::Paste);
-}
-
-void Wheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers) {
-  const QPointF at = QRectF(widget->rect()).center();
-  QWheelEvent event(at, widget->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                    false);
-  QApplication::sendEvent(widget, &event);
 }
 
 // Texts a person may type: numbers of the current scale in the locale's writing, and everything else.
@@ -362,13 +352,14 @@ class Session {
     switch (a.how) {
       case ByKey: {
         const int hold = KeyHoldOf(a.amount);
-        const Qt::Key key = (hold == NumLockOn ? kNumLockKeys : kSliderKeys)[KeyOf(a.amount)];
+        const Qt::Key key =
+            hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
         QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
         after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
         break;
       }
       case ByWheel:
-        Wheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+        TurnWheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
         after = AfterWheel(range, before, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
         break;
       case ByDrag:

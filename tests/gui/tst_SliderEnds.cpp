@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "GuiTest.h"
 #include "SessionModel.h"
@@ -26,16 +25,9 @@ const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key
 enum Which { Density, FirstHumidity, SecondHumidity, FirstTemperature, SecondTemperature, WhichCount };
 const char* const kSliderNames[] = {"Density", "Humidity 1", "Humidity 2", "Temperature 1", "Temperature 2"};
 
-void Turn(Slider* slider, bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const QPoint at = slider->rect().center();
-  QWheelEvent wheel(at, slider->mapToGlobal(at), {}, QPoint(0, up ? 120 : -120), Qt::NoButton, modifiers,
-                    Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(slider, &wheel);
-}
-
 void Give(Slider* slider, Input input) {
   if (input < WheelUp) return QTest::keyClick(slider, kKeys[input]);
-  Turn(slider, input == WheelUp);
+  TurnWheel(slider, input == WheelUp);
 }
 
 // What the user sees of the program, but for the slider itself.
@@ -109,11 +101,6 @@ class SliderEndsTest : public GuiTest {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     const struct {
-      Qt::Key key, numLockOn;
-    } keys[] = {{Qt::Key_Left, Qt::Key_4}, {Qt::Key_Right, Qt::Key_6},  {Qt::Key_Up, Qt::Key_8},
-                {Qt::Key_Down, Qt::Key_2}, {Qt::Key_PageUp, Qt::Key_9}, {Qt::Key_PageDown, Qt::Key_3},
-                {Qt::Key_Home, Qt::Key_7}, {Qt::Key_End, Qt::Key_1}};
-    const struct {
       const char* name;
       Qt::KeyboardModifiers modifiers;
     } holds[] = {{"", Qt::NoModifier},
@@ -122,14 +109,14 @@ class SliderEndsTest : public GuiTest {
                  {"Ctrl+", Qt::ControlModifier},
                  {"Shift+keypad ", Qt::ShiftModifier | Qt::KeypadModifier},
                  {"Alt+", Qt::AltModifier}};
-    for (const auto& key : keys)
+    for (Qt::Key key : kKeys)
       for (int which : {int(Density), int(FirstHumidity), int(FirstTemperature)}) {
-        const QByteArray name = QKeySequence(key.key).toString().toLatin1();
+        const QByteArray name = QKeySequence(key).toString().toLatin1();
         for (const auto& hold : holds)
           QTest::addRow("%s, %s%s", kSliderNames[which], hold.name, name.constData())
-              << which << int(key.key) << int(hold.modifiers);
+              << which << int(key) << int(hold.modifiers);
         QTest::addRow("%s, keypad %s with NumLock on", kSliderNames[which], name.constData())
-            << which << int(key.numLockOn) << int(Qt::KeypadModifier);
+            << which << int(WithNumLockOn(key)) << int(Qt::KeypadModifier);
       }
   }
   void keysMoveAsOnThisSystem() {
@@ -169,7 +156,7 @@ class SliderEndsTest : public GuiTest {
     Slider* slider = open(which);
     const int middle = (slider->minimum() + slider->maximum()) / 2;
     slider->setValue(middle);
-    Turn(slider, up, Qt::KeyboardModifiers(modifiers));
+    TurnWheel(slider, up, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(slider->Value(), AfterWheel(RangeOf(which), middle, up, Qt::KeyboardModifiers(modifiers)));
   }
 
