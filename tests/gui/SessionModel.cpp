@@ -3,7 +3,6 @@
 #include "SessionModel.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,19 +38,51 @@ QString PercentCaption(std::optional<double> vapour, double saturation) {
 
 }  // namespace
 
+namespace {
+
+// A number as the locale writes it, in parts: a sign, whole digits, fraction digits, an exponent with its sign.
+struct WrittenNumber {
+  bool negative = false;
+  QString whole, fraction, exponent;
+};
+
+bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+// The typographic minus U+2212 too, as text pasted from documents has it.
+bool IsSign(QChar c) { return c == u'+' || c == u'-' || c == QChar(0x2212); }
+
+// Spaces around it, a sign, digits with at most one decimal separator of the locale, an exponent; no group
+// separators, no digits of other scripts, nothing else.
+std::optional<WrittenNumber> Parts(const QString& text) {
+  const QString point = QLocale().decimalPoint();
+  WrittenNumber number;
+  qsizetype at = 0;
+  const auto digitsInto = [&](QString& digits) {
+    while (at < text.size() && IsDigit(text[at])) digits += text[at++];
+  };
+  if (at < text.size() && IsSign(text[at])) number.negative = text[at++] != u'+';
+  digitsInto(number.whole);
+  if (QStringView(text).mid(at).startsWith(point)) {
+    at += point.size();
+    digitsInto(number.fraction);
+  }
+  if (number.whole.isEmpty() && number.fraction.isEmpty()) return std::nullopt;
+  if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+    ++at;
+    if (at < text.size() && IsSign(text[at]) && text[at++] != u'+') number.exponent = "-";
+    const qsizetype signLength = number.exponent.size();
+    digitsInto(number.exponent);
+    if (number.exponent.size() == signLength) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
 std::optional<double> NumberIn(const QString& text) {
-  // Spaces around it, a sign (the typographic minus U+2212 too, as text pasted from documents has it),
-  // digits with at most one decimal separator of the locale, an exponent; no group separators, no digits
-  // of other scripts.
-  const QString point = QRegularExpression::escape(QLocale().decimalPoint());
-  const QString sign = QStringLiteral(u"[+\\-\u2212]?");
-  const QRegularExpression form(QString("^(%1)([0-9]*)(?:%2([0-9]*))?(?:[eE](%1[0-9]+))?$").arg(sign, point));
-  const QRegularExpressionMatch match = form.match(text.trimmed());
-  if (!match.hasMatch()) return std::nullopt;
-  const QString whole = match.captured(2), fraction = match.captured(3);
-  const QString exponent = QString(match.captured(4)).replace(QChar(0x2212), '-').remove('+');
-  if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
-  const bool negative = !match.captured(1).isEmpty() && match.captured(1) != "+";
+  const std::optional<WrittenNumber> parts = Parts(text.trimmed());
+  if (!parts) return std::nullopt;
+  const auto& [negative, whole, fraction, exponent] = *parts;
   const std::string plain = (QString(negative ? "-" : "") + (whole.isEmpty() ? "0" : whole) + "." + fraction + "e" +
                              (exponent.isEmpty() ? "0" : exponent))
                                 .toStdString();
@@ -61,7 +92,8 @@ std::optional<double> NumberIn(const QString& text) {
   // Beyond the doubles: too large is no number, too close to zero is the zero it rounds to. The order of
   // magnitude is the exponent plus the places of the first significant digit.
   const QString digits = whole + fraction;
-  const qsizetype first = std::max<qsizetype>(digits.indexOf(QRegularExpression("[1-9]")), 0);
+  const qsizetype first =
+      std::find_if(digits.begin(), digits.end(), [](QChar c) { return c != u'0'; }) - digits.begin();
   const bool exponentNegative = exponent.startsWith('-');
   const bool exponentLong = exponent.size() > 9;
   const long long places =
@@ -89,6 +121,7 @@ QString UnitSymbol(Scale scale) {
 SessionModel SessionModel::Started() {
   SessionModel model;
   model.fields = {FieldText(64.4), "75", FieldText(71.6), "95"};
+  model.mainFocus = 0;
   model.Recalculate();
   return model;
 }
@@ -102,7 +135,47 @@ void SessionModel::LoadMainIfClosed() {
   reloaded.tips = tips;
   reloaded.humidityLabels = humidityLabels;
   reloaded.temperatureLabels = temperatureLabels;
+  reloaded.settingsFocus = settingsFocus;
+  // Shown behind the window that loaded it, the main window has not been given the focus.
+  reloaded.mainFocus.reset();
   *this = reloaded;
+}
+
+namespace {
+
+// The main window's tab chain: the fields by their tab index, then Calculate.
+constexpr int kMainChain[] = {0, 2, 1, 3, 4};
+
+int Tabbed(int at, int step) {
+  const int place = int(std::find(std::begin(kMainChain), std::end(kMainChain), at) - std::begin(kMainChain));
+  return kMainChain[(place + step + 5) % 5];
+}
+
+}  // namespace
+
+bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter, int tabStep) {
+  if (!window) {
+    if (tabStep && mainFocus) mainFocus = Tabbed(*mainFocus, tabStep);
+    if (enter && mainFocus == 4) Recalculate();
+    return false;
+  }
+  switch (*window) {
+    case Window::About:
+      // OK is both the default and the cancel button.
+      if (!escape && !enter) return false;
+      open.erase(Window::About);
+      return true;
+    case Window::Settings:
+      // The options are one stop, at the chosen one, as on both systems' desktops: Tab and Shift+Tab go
+      // between it and OK.
+      if (tabStep && settingsFocus) settingsFocus = *settingsFocus == 0 ? int(scale) : 0;
+      // OK is neither default nor cancel: Enter presses it only where it has the focus.
+      if (!enter || settingsFocus != 0) return false;
+      LoadMainIfClosed();
+      open.erase(Window::Settings);
+      return true;
+    default: return false;
+  }
 }
 
 void SessionModel::Recalculate() {
@@ -169,6 +242,9 @@ void SessionModel::Open(Window window) {
   if (open.count(window)) return;
   open.insert(window);
   switch (window) {
+    case Window::Settings:
+      settingsFocus = 0;
+      return;
     case Window::Density:
       positions[DensitySlider] = 100;
       tips[DensitySlider].clear();

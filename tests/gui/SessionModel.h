@@ -38,6 +38,9 @@ struct SessionModel {
   // (below and above Slider1, below and above Slider2).
   std::array<QString, 2> humidityLabels;
   std::array<QString, 4> temperatureLabels;
+  // Where the focus is: in the main window a field (0 to 3) or Calculate (4); in Settings, OK (0) or a
+  // scale's option (1 to 4). Nothing where the model cannot say.
+  std::optional<int> mainFocus, settingsFocus;
 
   // The main window as its load leaves it.
   static SessionModel Started();
@@ -56,6 +59,9 @@ struct SessionModel {
   void Open(Window window);
   // A slider moved by the user to a position, and what its window writes.
   void Slide(int slider, int position);
+  // Esc, Enter or Tab (step 1, or -1 for Shift+Tab) where the focus of a window is, or of the main window
+  // (nothing). True when the key closed the window.
+  bool PressIn(std::optional<Window> window, bool escape, bool enter, int tabStep);
 
  private:
   void OpenHumidity();

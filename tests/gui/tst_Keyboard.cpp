@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
 #include "GuiTest.h"
+#include "SessionDriver.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "forms/Form3.h"
@@ -30,30 +29,6 @@ class KeyboardTest : public GuiTest {
     QCOMPARE(QApplication::focusWidget(), widget);
   }
 
-  // Asks a field for its controls: by F4, by Alt+Down, or by the first entry of its context menu, opened
-  // from the keyboard (by Shift+F10, or by the Menu key, which the window system turns into a context-menu
-  // event) and chosen with Enter. The menu opens at the field, wherever the mouse is.
-  void askForControls(TextBox* field, const QString& route) {
-    if (route == "F4") return QTest::keyClick(field, Qt::Key_F4);
-    if (route == "Alt+Down") return QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
-    QCursor::setPos(field->screen()->geometry().topLeft());
-    if (route == "Shift+F10") {
-      QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
-    } else {
-      const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
-      QApplication::sendEvent(field, &menuKey);
-    }
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
-    QVERIFY2(menu->geometry().intersects(fieldOnScreen) && !menu->geometry().contains(QCursor::pos()),
-             qPrintable(QString("the menu opens at %1,%2").arg(menu->x()).arg(menu->y())));
-    QVERIFY(menu->actions().first()->text().startsWith("Open the "));
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
-  }
-
   static int instancesOf(const char* className) {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) count += window->isVisible() && window->inherits(className);
@@ -61,33 +36,32 @@ class KeyboardTest : public GuiTest {
   }
 
  private slots:
+  // The driver asks the field for its controls by F4, by Alt+Down, or by the first entry of its context
+  // menu opened from the keyboard (Shift+F10, or the Menu key) and chosen with Enter; the menu opens at
+  // the field, wherever the mouse is. A second request only brings the window forward.
   void aFieldOpensItsWindowWithTheFocusOnItsSlider_data() {
-    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("route");
     QTest::addColumn<int>("field");  // Text1 .. Text4
-    for (const char* route : {"F4", "Alt+Down", "Shift+F10", "Menu key"})
-      for (int field : {1, 2, 3, 4}) QTest::addRow("%s, Text%d", route, field) << QString(route) << field;
+    for (OpenRoute route : {ByF4, ByAltDown, ByShiftF10, ByMenuKey})
+      for (int field : {0, 1, 2, 3})
+        QTest::addRow("%s", qPrintable(Script({OpenFrom(field, route)}))) << int(route) << field;
   }
   void aFieldOpensItsWindowWithTheFocusOnItsSlider() {
-    QFETCH(QString, route);
+    QFETCH(int, route);
     QFETCH(int, field);
-    TextBox* const fields[] = {main().Text1, main().Text2, main().Text3, main().Text4};
-    TextBox* box = fields[field - 1];
-    const bool temperature = field == 1 || field == 3;
-    const char* windowClass = temperature ? "Form4" : "Form3";
-    focus(box);
-
-    askForControls(box, route);
-    askForControls(box, route);  // a second request only brings it forward
-    QTRY_COMPARE(instancesOf(windowClass), 1);
+    SessionDriver driver(QLocale::system());
+    const Action open = OpenFrom(field, OpenRoute(route));
+    const auto fault = driver.Replay({open, open});
+    QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+    const bool temperature = field % 2 == 0;
+    QCOMPARE(instancesOf(temperature ? "Form4" : "Form3"), 1);
     QCOMPARE(instancesOf(temperature ? "Form3" : "Form4"), 0);
-    Slider* slider = SliderOfField(field - 1);
-    QTRY_COMPARE(QApplication::focusWidget(), slider);
+    QTRY_COMPARE(QApplication::focusWidget(), SliderOfField(field));
 
-    const QString before = box->Text();
-    const int position = slider->Value();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(slider->Value(), position - 1);
-    QVERIFY(box->Text() != before);
+    // Up, sent where the focus is: the slider the model moves.
+    const int slider = temperature ? FirstTemperatureSlider + field / 2 : FirstHumiditySlider + field / 2;
+    const auto afterUp = driver.Step(SlideByKey(slider, 0, Bare));
+    QVERIFY2(!afterUp, qPrintable(afterUp.value_or(QString())));
   }
 
   void aFieldWithoutAWindowOfControlsTypesTheKeys() {
@@ -97,12 +71,45 @@ class KeyboardTest : public GuiTest {
     QVERIFY(!Form4::IsLoaded());
   }
 
-  void closingASliderWindowGivesTheFocusBackToTheMainWindow() {
-    focus(main().Text3);
-    QTest::keyClick(main().Text3, Qt::Key_F4);
-    QTRY_VERIFY(Form4::Get().isActiveWindow());
-    Form4::Get().close();
-    QTRY_VERIFY(main().isActiveWindow());
+  // Esc, Enter, Tab and Shift+Tab where each window has its focus: About closes on Esc and Enter, Settings'
+  // OK takes Enter only while it has the focus, the others ignore them, the focus goes round each window's
+  // tab chain, and a closed window gives the focus back to the main window.
+  void windowKeysInEveryWindow_data() {
+    QTest::addColumn<std::vector<Action>>("actions");
+    const auto row = [](const char* name, std::vector<Action> actions) { QTest::newRow(name) << actions; };
+    const Action mainTab = PressIn(kMainWindow, Tab), mainBack = PressIn(kMainWindow, ShiftTab);
+    row("main: Tab from a field to Calculate, Enter; round again; Shift+Tab from Text1 to Calculate, Enter",
+        {TypeText(2, "50"), mainTab, mainTab, mainTab, PressIn(kMainWindow, Enter), PressIn(kMainWindow, Escape),
+         mainBack, mainTab, mainTab, TypeText(0, "10"), PressIn(kMainWindow, Enter), mainBack,
+         PressIn(kMainWindow, Enter)});
+    row("About: Esc closes it", {Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), Tab),
+                                 PressIn(int(Window::About), Escape)});
+    row("About: Enter closes it", {Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), Enter)});
+    row("Settings: Esc stays, Enter on an option stays, Enter on OK closes",
+        {Do(Kind::Open, int(Window::Settings)), PressIn(int(Window::Settings), Escape),
+         PressIn(int(Window::Settings), Tab), PressIn(int(Window::Settings), Enter),
+         PressIn(int(Window::Settings), ShiftTab), PressIn(int(Window::Settings), Enter)});
+    row("Settings: a clicked option keeps the focus from OK; Tab and Shift+Tab stop at the chosen option",
+        {Do(Kind::Open, int(Window::Settings)), Do(Kind::Scale, int(Scale::Kelvin) - 1),
+         PressIn(int(Window::Settings), Enter), PressIn(int(Window::Settings), ShiftTab),
+         PressIn(int(Window::Settings), ShiftTab), Do(Kind::Scale, int(Scale::Celsius) - 1, 1),
+         PressIn(int(Window::Settings), Tab), PressIn(int(Window::Settings), Tab),
+         PressIn(int(Window::Settings), Enter)});
+    for (int field : {0, 1}) {
+      const int window = field ? int(Window::Humidity) : int(Window::Temperature);
+      row(field ? "Relative Humidity: keys change nothing, its close box" : "Temperature: keys change nothing, its close box",
+          {OpenFrom(field, ByF4), PressIn(window, Tab), PressIn(window, Escape), PressIn(window, Enter),
+           PressIn(window, ShiftTab), Do(Kind::Close, window)});
+    }
+    row("Density: keys leave it open on its slider",
+        {Do(Kind::Open, int(Window::Density)), PressIn(int(Window::Density), Tab),
+         PressIn(int(Window::Density), Escape), PressIn(int(Window::Density), Enter)});
+  }
+  void windowKeysInEveryWindow() {
+    QFETCH(std::vector<Action>, actions);
+    SessionDriver driver(QLocale::system());
+    const auto fault = driver.Replay(actions);
+    QVERIFY2(!fault, qPrintable(fault.value_or(QString()) + "\nin: " + Script(actions)));
   }
 
   void enterPressesTheFocusedButtonOnce_data() {

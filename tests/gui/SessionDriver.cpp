@@ -1,0 +1,521 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SessionDriver.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "core/Module1.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+#include "forms/Form4.h"
+#include "forms/Form5.h"
+#include "forms/frmAbout.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TextBox.h"
+#include "platform/desktop/WindowServices.h"
+#include "platform/os/SystemWindows.h"
+
+using namespace platform;
+
+namespace {
+
+const char* const kFieldNames[] = {"Text1", "Text2", "Text3", "Text4"};
+const char* const kWindowNames[] = {"Density", "Settings", "About", "Temperature", "Relative Humidity", "main"};
+const char* const kScaleNames[] = {"Celsius", "Fahrenheit", "Kelvin", "Rankine"};
+const char* const kSliderNames[] = {"Density slider", "first humidity slider", "second humidity slider",
+                                    "first temperature slider", "second temperature slider"};
+const char* const kOpenRouteNames[] = {"double click", "F4", "Alt+Down", "Shift+F10, first entry",
+                                       "Menu key, first entry", "right click, first entry"};
+const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab"};
+const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+const char* const kSliderKeyNames[] = {"Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
+const char* const kKeyHoldNames[] = {"", "keypad ", "Shift+", "Ctrl+", "Alt+", "keypad (NumLock on) "};
+const Qt::KeyboardModifiers kKeyHoldModifiers[] = {Qt::NoModifier,      Qt::KeypadModifier, Qt::ShiftModifier,
+                                                   Qt::ControlModifier, Qt::AltModifier,    Qt::KeypadModifier};
+// The wheel: bare, with Ctrl or with Shift.
+const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+"};
+constexpr Window kAll[] = {Window::Density, Window::Settings, Window::About, Window::Temperature, Window::Humidity};
+
+// A slide's amount: by key, the key and how it is held; by wheel, the direction and the hold; otherwise
+// the position asked for, which may lie beyond either end.
+int KeyOf(int amount) { return amount % kSliderKeyCount; }
+int KeyHoldOf(int amount) { return amount / kSliderKeyCount % KeyHolds; }
+bool WheelUpOf(int amount) { return amount % 2; }
+int WheelHoldOf(int amount) { return amount / 2 % 3; }
+
+QString Quoted(const QString& text) {
+  return text.size() > 24 ? QString("%1 characters \"%2...\"").arg(text.size()).arg(text.left(12)) : "\"" + text + "\"";
+}
+
+// The field an adjuster window opens from: the first or second of its kind.
+int FieldOf(Window window, int second) { return window == Window::Temperature ? second * 2 : second * 2 + 1; }
+
+// The action as a line of a script a person can follow.
+QString Describe(const Action& a) {
+  switch (a.kind) {
+    case Kind::Type: return QString("type %1 into %2").arg(Quoted(a.text), kFieldNames[a.what]);
+    case Kind::Calculate: return "click Calculate";
+    case Kind::CalculateByEnter: return "Enter on the focused Calculate button";
+    case Kind::DewPoint: return "DewPoint";
+    case Kind::AlwaysOnTop: return QString::fromUtf8("View \u25B8 Always On Top");
+    case Kind::Open: {
+      const Window window = Window(a.what);
+      if (window != Window::Temperature && window != Window::Humidity)
+        return QString::fromUtf8("View \u25B8 %1").arg(window == Window::About ? "About" : kWindowNames[a.what]);
+      return QString("%1 on %2").arg(kOpenRouteNames[a.how % OpenRoutes], kFieldNames[FieldOf(window, a.amount % 2)]);
+    }
+    case Kind::Close: return QString("close the %1 window").arg(kWindowNames[a.what]);
+    case Kind::Slide: {
+      const char* slider = kSliderNames[a.what];
+      switch (a.how) {
+        case ByKey:
+          return QString("%1: key %2%3")
+              .arg(slider, kKeyHoldNames[KeyHoldOf(a.amount)], kSliderKeyNames[KeyOf(a.amount)]);
+        case ByWheel:
+          return QString("%1: %2wheel %3")
+              .arg(slider, kWheelHoldNames[WheelHoldOf(a.amount)], WheelUpOf(a.amount) ? "up" : "down");
+        case ByDrag: return QString("%1: drag to %2").arg(slider).arg(a.amount);
+        default: return QString("%1: screen reader sets %2").arg(slider).arg(a.amount);
+      }
+    }
+    case Kind::Scale:
+      return QString("Settings: %1 %2").arg(a.how ? "screen reader toggles" : "click", kScaleNames[a.what]);
+    case Kind::SettingsOk: return "Settings: click OK";
+    case Kind::CloseMain: return "close the main window";
+    case Kind::Press: return QString("%1 in the %2 window").arg(kWindowKeyNames[a.how], kWindowNames[a.what]);
+  }
+  return {};
+}
+
+bool Shown(Window window) { return LoadedWindow(window) && LoadedWindow(window)->isVisible(); }
+bool MainShown() { return Form1::IsLoaded() && Form1::Get().isVisible(); }
+Form1& main() { return Form1::Get(); }
+TextBox* FieldBox(int index) { return QList<TextBox*>{main().Text1, main().Text2, main().Text3, main().Text4}[index]; }
+
+Slider* SliderNumber(int slider) {
+  switch (slider) {
+    case 0: return Shown(Window::Density) ? Form2::Get().Slider1 : nullptr;
+    case 1: return Shown(Window::Humidity) ? Form3::Get().Slider1 : nullptr;
+    case 2: return Shown(Window::Humidity) ? Form3::Get().Slider2 : nullptr;
+    case 3: return Shown(Window::Temperature) ? Form4::Get().Slider1 : nullptr;
+    default: return Shown(Window::Temperature) ? Form4::Get().Slider2 : nullptr;
+  }
+}
+
+// The control with the focus in the main window (MainControl) and in Settings (SettingsControl), as the
+// model names them.
+QWidget* MainControl(int control) {
+  return control < 4 ? static_cast<QWidget*>(FieldBox(control)) : main().Command1;
+}
+QWidget* SettingsControl(int control) {
+  return control == 0 ? static_cast<QWidget*>(Form5::Get().Button1) : ScaleOptions()[control - 1];
+}
+const char* const kMainControlNames[] = {"Text1", "Text2", "Text3", "Text4", "Calculate"};
+const char* const kSettingsControlNames[] = {"OK", "Celsius", "Fahrenheit", "Kelvin", "Rankine"};
+QString ControlName(QWidget* focus, QWidget* (*control)(int), const char* const (&names)[5]) {
+  for (int i = 0; i < 5; ++i)
+    if (control(i) == focus) return names[i];
+  return focus ? QString::fromLatin1(focus->metaObject()->className()) : QString("nothing");
+}
+
+// A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
+// (Density does, when its slider loses the focus).
+bool Activate(QWidget* window) {
+  const QPointer<QWidget> guard(window);
+  window->activateWindow();
+  return QTest::qWaitFor([&guard] { return !guard || guard->isActiveWindow(); }, 2000) && guard;
+}
+
+// Keys go to the active window: a user brings the window forward before typing into it.
+bool BringForward(QWidget* widget) {
+  const bool active = Activate(widget->window());
+  widget->setFocus();
+  return active;
+}
+
+void Paste(TextBox* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keySequence(box, QKeySequence::Paste);
+}
+
+}  // namespace
+
+Action Do(Kind kind, int what, int how, int amount) { return {kind, what, how, amount, {}}; }
+Action TypeText(int field, const QString& text) { return {Kind::Type, field, 0, 0, text}; }
+Action OpenFrom(int field, OpenRoute route) {
+  return Do(Kind::Open, int(field % 2 ? Window::Humidity : Window::Temperature), route, field / 2);
+}
+Action SlideByKey(int slider, int key, KeyHold hold) { return Do(Kind::Slide, slider, ByKey, hold * kSliderKeyCount + key); }
+Action SlideByWheel(int slider, bool up, int hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
+Action PressIn(int window, WindowKey key) { return Do(Kind::Press, window, key); }
+
+QString Script(const std::vector<Action>& actions) {
+  QStringList lines;
+  for (const Action& action : actions) lines << Describe(action);
+  return lines.join("; ");
+}
+
+std::optional<QString> SessionDriver::Replay(const std::vector<Action>& actions) {
+  Restart();
+  for (std::size_t i = 0; i < actions.size(); ++i)
+    if (auto fault = Step(actions[i])) return QString("after action %1: %2").arg(i + 1).arg(*fault);
+  return std::nullopt;
+}
+
+std::optional<QString> SessionDriver::Step(const Action& action) {
+  modelCannotSay_ = focusReturns_ = false;
+  routeFault_.reset();
+  Perform(action);
+  if (routeFault_) return routeFault_;
+  if (!MainShown() && std::none_of(std::begin(kAll), std::end(kAll), Shown)) Restart();
+  return Check();
+}
+
+void SessionDriver::Restart() {
+  CloseEveryWindow();
+  QLocale::setDefault(locale_);
+  StartProgram();
+  // The user starts where the program comes up: in front, with the focus on the first field.
+  if (!QTest::qWaitForWindowActive(&main(), 2000)) qWarning("the main window did not come up active");
+  model_ = SessionModel::Started();
+}
+
+void SessionDriver::Perform(const Action& a) {
+  const bool mainUp = MainShown();
+  switch (a.kind) {
+    case Kind::Type: return Type(a);
+    case Kind::Calculate:
+      if (!mainUp) return;
+      QTest::mouseClick(main().Command1, Qt::LeftButton);
+      model_.mainFocus = 4;
+      return model_.Recalculate();
+    case Kind::CalculateByEnter:
+      if (!mainUp) return;
+      if (!BringForward(main().Command1)) routeFault_ = "the main window does not come forward";
+      QTest::keyClick(main().Command1, Qt::Key_Return);
+      model_.mainFocus = 4;
+      return model_.Recalculate();
+    case Kind::DewPoint:
+      if (!mainUp) return;
+      ClickOnMenuBar(main().menuBar(), main().DewPoint);
+      modelCannotSay_ = !model_.DewPoint();
+      return;
+    case Kind::AlwaysOnTop:
+      if (!mainUp || !main().mnuTopmost->isEnabled()) return;
+      main().mnuTopmost->trigger();
+      model_.topmostChecked = !model_.topmostChecked;
+      return;
+    case Kind::Open: return Open(Window(a.what), a.how % OpenRoutes, a.amount % 2);
+    case Kind::Close: return Close(Window(a.what));
+    case Kind::Slide: return Slide(a);
+    case Kind::Scale: return ChooseScale(Scale(a.what + 1), a.how);
+    case Kind::SettingsOk:
+      if (!Shown(Window::Settings)) return;
+      BringForward(Form5::Get().Button1);
+      QTest::mouseClick(Form5::Get().Button1, Qt::LeftButton);
+      focusReturns_ = model_.mainLoaded;
+      model_.LoadMainIfClosed();
+      model_.open.erase(Window::Settings);
+      return;
+    case Kind::CloseMain:
+      if (!mainUp) return;
+      main().close();
+      model_.mainLoaded = false;
+      return;
+    case Kind::Press: return Press(a.what, WindowKey(a.how));
+  }
+}
+
+void SessionDriver::Type(const Action& a) {
+  if (!MainShown()) return;
+  if (!BringForward(FieldBox(a.what))) routeFault_ = "the main window does not come forward";
+  // Long texts and those beyond Latin-1 arrive by the clipboard.
+  if (a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8())
+    Paste(FieldBox(a.what), a.text);
+  else
+    TypeInto(FieldBox(a.what), a.text);
+  model_.fields[a.what] = a.text;
+  model_.mainFocus = a.what;
+}
+
+void SessionDriver::Open(Window window, int route, int second) {
+  if (!MainShown()) return;
+  const bool adjuster = window == Window::Temperature || window == Window::Humidity;
+  if (!adjuster) {
+    if (window == Window::About)
+      ClickOnMenuBar(main().menuBar(), main().About);
+    else
+      (window == Window::Density ? main().Transparency : main().Settings)->trigger();
+    return model_.Open(window);
+  }
+  const int index = FieldOf(window, second);
+  TextBox* box = FieldBox(index);
+  switch (route) {
+    case ByDoubleClick: QTest::mouseDClick(box, Qt::LeftButton); break;
+    case ByF4:
+    case ByAltDown:
+      if (!BringForward(box)) routeFault_ = "the main window does not come forward";
+      QTest::keyClick(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down,
+                      route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
+      break;
+    default: OpenByContextMenu(box, route); break;
+  }
+  model_.mainFocus = index;
+  model_.Open(window);
+}
+
+// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key, which the window system
+// turns into a context-menu event) with the mouse far away, or by the right button; its first entry is
+// chosen as it was opened. A menu from the keyboard opens at the field.
+void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
+  if (!BringForward(field)) routeFault_ = "the main window does not come forward";
+  // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
+  QCoreApplication::processEvents();
+  if (route == ByMouseMenu) {
+    // The right button, and the context-menu event the window system makes of it.
+    const QPoint at(8, 4);
+    QTest::mouseClick(field, Qt::RightButton, {}, at);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &click);
+  } else {
+    QCursor::setPos(field->screen()->geometry().topLeft());
+    if (route == ByShiftF10) {
+      QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+      QApplication::sendEvent(field, &menuKey);
+    }
+  }
+  const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto* menu = QTest::qWaitFor(popup, 2000) ? popup() : nullptr;
+  if (!menu) {
+    routeFault_ = "no context menu opens";
+    return;
+  }
+  const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+  if (!menu->geometry().intersects(fieldOnScreen) ||
+      (route != ByMouseMenu && menu->geometry().contains(QCursor::pos())))
+    routeFault_ = QString("the context menu opens at %1,%2").arg(menu->x()).arg(menu->y());
+  QAction* first = menu->actions().first();
+  if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
+  if (route == ByMouseMenu) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+  } else {
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  }
+}
+
+// The model says where the thumb goes, by this system's convention; the program is then read.
+void SessionDriver::Slide(const Action& a) {
+  Slider* slider = SliderNumber(a.what);
+  if (!slider) return;
+  const SliderRange range = RangeOf(a.what);
+  const int before = model_.positions[a.what];
+  int after = before;
+  switch (a.how) {
+    case ByKey: {
+      const int hold = KeyHoldOf(a.amount);
+      const Qt::Key key = hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
+      QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
+      after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
+      break;
+    }
+    case ByWheel:
+      TurnWheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+      after = AfterWheel(range, before, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+      break;
+    case ByDrag:
+      slider->setSliderDown(true);
+      slider->setSliderPosition(a.amount);
+      slider->setSliderDown(false);
+      after = Within(range, a.amount);
+      break;
+    default:
+      QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(a.amount);
+      after = Within(range, a.amount);
+      break;
+  }
+  if (after == before) return;
+  model_.LoadMainIfClosed();
+  model_.Slide(a.what, after);
+}
+
+void SessionDriver::ChooseScale(Scale scale, int byScreenReader) {
+  if (!Shown(Window::Settings)) return;
+  OptionButton* option = ScaleOptions()[int(scale) - 1];
+  if (byScreenReader) {
+    // A toggle of the option already chosen changes nothing.
+    if (option->isChecked()) return;
+    QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+  } else {
+    BringForward(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+    model_.settingsFocus = int(scale);
+  }
+  model_.LoadMainIfClosed();
+  model_.ChooseScale(scale);
+}
+
+// By its close box, which brings the window forward first.
+void SessionDriver::Close(Window window) {
+  QWidget* widget = LoadedWindow(window);
+  if (!widget || !widget->isVisible()) return;
+  const QPointer<QWidget> guard(widget);
+  Activate(widget);
+  if (guard) widget->close();
+  // Not asked of Density, which closes itself when its slider loses the focus, and so may be gone or going
+  // before its close box is reached.
+  focusReturns_ = model_.mainLoaded && window != Window::Density;
+  if (window == Window::Settings) model_.LoadMainIfClosed();
+  model_.open.erase(window);
+}
+
+// A key pressed where the window's focus is, the window brought forward.
+void SessionDriver::Press(int window, WindowKey key) {
+  QWidget* widget = window == kMainWindow ? (MainShown() ? &main() : nullptr) : LoadedWindow(Window(window));
+  if (!widget || !widget->isVisible()) return;
+  if (window == kMainWindow && !model_.mainFocus) return;
+  if (window == int(Window::Settings) && !model_.settingsFocus) return;
+  const QPointer<QWidget> guard(widget);
+  if (!Activate(widget)) {
+    // A window that closed itself meanwhile is for the comparison to judge.
+    if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
+    return;
+  }
+  QWidget* focus = widget->focusWidget() ? widget->focusWidget() : widget;
+  const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab};
+  QTest::keyClick(focus, keys[key], key == ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+  const bool mainLoaded = model_.mainLoaded;
+  if (model_.PressIn(window == kMainWindow ? std::nullopt : std::optional<Window>(Window(window)), key == Escape,
+                     key == Enter, key == Tab ? 1 : key == ShiftTab ? -1 : 0))
+    focusReturns_ = mainLoaded;
+}
+
+std::optional<QString> SessionDriver::Check() {
+  for (Window window : kAll) {
+    int copies = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && LoadedWindow(window) && widget->metaObject() == LoadedWindow(window)->metaObject())
+        ++copies;
+    if (copies > 1) return QString("%1 copies of the %2 window").arg(copies).arg(kWindowNames[int(window)]);
+    // The Density window closes itself when its slider loses the focus.
+    if (window == Window::Density && !Shown(window)) model_.open.erase(window);
+    if (Shown(window) != bool(model_.open.count(window)))
+      return QString("the %1 window is %2").arg(kWindowNames[int(window)], Shown(window) ? "open" : "closed");
+  }
+  if (MainShown() != model_.mainLoaded) return QString("the main window is %1").arg(MainShown() ? "open" : "closed");
+  if (!model_.mainLoaded) return std::nullopt;
+  if (auto fault = CheckSliderWindows()) return fault;
+  if (auto fault = CheckFocus()) return fault;
+  for (int index = 0; index < 4; ++index) {
+    const QString shown = FieldBox(index)->Text();
+    if (modelCannotSay_ && index == 2) model_.fields[index] = shown;
+    if (shown != model_.fields[index])
+      return QString("%1 shows %2, not %3").arg(kFieldNames[index], Quoted(shown), Quoted(model_.fields[index]));
+  }
+  if (modelCannotSay_) model_.Recalculate();
+  const QString unit = UnitSymbol(model_.scale);
+  for (Label* label : {main().Label5, main().Label3}) {
+    const bool startingCaption = model_.scale == Scale::Fahrenheit && label->Caption() == QStringLiteral(u"\u00BAF");
+    if (label->Caption() != unit && !startingCaption)
+      return QString("a unit label shows %1 in %2").arg(label->Caption(), kScaleNames[int(model_.scale) - 1]);
+  }
+  if (Module1::TempScale != int(model_.scale)) return QString("the scale is %1").arg(Module1::TempScale);
+  if (Shown(Window::Settings) && !ScaleOptions()[int(model_.scale) - 1]->isChecked())
+    return QString("Settings does not show %1 chosen").arg(kScaleNames[int(model_.scale) - 1]);
+  if (main().Label1->Caption() != model_.firstResult || main().Label8->Caption() != model_.secondResult)
+    return QString("the results are %1 and %2, not %3 and %4")
+        .arg(Quoted(main().Label1->Caption()), Quoted(main().Label8->Caption()), Quoted(model_.firstResult),
+             Quoted(model_.secondResult));
+  if (main().mnuTopmost->isChecked() != model_.topmostChecked)
+    return QString("Always On Top is %1checked").arg(model_.topmostChecked ? "not " : "");
+  if (model_.topmostChecked && !InTopmostBand(&main())) return "checked Always On Top, but not top-most";
+  const auto alpha = GetLayeredWindowAttributes(main().hWnd());
+  if (alpha != model_.opacity)
+    return QString("the main window's opacity is %1, not %2").arg(alpha ? *alpha : -1).arg(model_.opacity.value_or(-1));
+  if ((GetWindowLongA(main().hWnd(), GWL_EXSTYLE) & WS_EX_LAYERED) && !alpha)
+    return "the main window is layered without an opacity";
+  return std::nullopt;
+}
+
+// Where the focus is in the main window and in Settings, and the main window active again after the
+// active window closed.
+std::optional<QString> SessionDriver::CheckFocus() {
+  if (focusReturns_ && MainShown() && !QTest::qWaitFor([] { return main().isActiveWindow(); }, 2000))
+    return QString("the main window is not active after the window closed, but %1")
+        .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+  if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))
+    return QString("the main window's focus is on %1, not %2")
+        .arg(ControlName(main().focusWidget(), MainControl, kMainControlNames), kMainControlNames[*model_.mainFocus]);
+  if (Shown(Window::Settings) && model_.settingsFocus &&
+      Form5::Get().focusWidget() != SettingsControl(*model_.settingsFocus))
+    return QString("Settings' focus is on %1, not %2")
+        .arg(ControlName(Form5::Get().focusWidget(), SettingsControl, kSettingsControlNames),
+             kSettingsControlNames[*model_.settingsFocus]);
+  return std::nullopt;
+}
+
+// Every open slider window: each thumb where the model put it, its drag tip's text, the labels.
+std::optional<QString> SessionDriver::CheckSliderWindows() {
+  for (int index = 0; index < kSliderCount; ++index) {
+    const Slider* slider = SliderNumber(index);
+    if (!slider) continue;
+    if (slider->Value() != model_.positions[index])
+      return QString("the %1 is at %2, not %3").arg(kSliderNames[index]).arg(slider->Value()).arg(model_.positions[index]);
+    if (slider->Text() != model_.tips[index])
+      return QString("the %1's drag tip says %2, not %3")
+          .arg(kSliderNames[index], Quoted(slider->Text()), Quoted(model_.tips[index]));
+  }
+  struct LabelShown {
+    const char* name;
+    const Label* label;
+    QString expected;
+  };
+  QList<LabelShown> labels;
+  if (Shown(Window::Humidity))
+    labels << LabelShown{"Relative Humidity's Label1", Form3::Get().Label1, model_.humidityLabels[0]}
+           << LabelShown{"Relative Humidity's Label2", Form3::Get().Label2, model_.humidityLabels[1]};
+  if (Shown(Window::Temperature))
+    labels << LabelShown{"Temperature's Label1", Form4::Get().Label1, model_.temperatureLabels[0]}
+           << LabelShown{"Temperature's Label3", Form4::Get().Label3, model_.temperatureLabels[1]}
+           << LabelShown{"Temperature's Label4", Form4::Get().Label4, model_.temperatureLabels[2]}
+           << LabelShown{"Temperature's Label2", Form4::Get().Label2, model_.temperatureLabels[3]};
+  for (const auto& [name, label, expected] : labels)
+    if (label->Caption() != expected)
+      return QString("%1 shows %2, not %3").arg(name, Quoted(label->Caption()), Quoted(expected));
+  return std::nullopt;
+}
+
+std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions) {
+  int replays = 0;
+  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays < 400; piece = piece > 1 ? piece / 2 : 0) {
+    for (std::size_t start = 0; start + piece <= actions.size() && replays < 400;) {
+      std::vector<Action> shorter = actions;
+      shorter.erase(shorter.begin() + start, shorter.begin() + start + piece);
+      ++replays;
+      if (driver.Replay(shorter))
+        actions = shorter;
+      else
+        start += piece;
+    }
+  }
+  return actions;
+}

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QLocale>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "SessionModel.h"
+
+enum class Kind {
+  Type,
+  Calculate,
+  CalculateByEnter,
+  DewPoint,
+  AlwaysOnTop,
+  Open,
+  Close,
+  Slide,
+  Scale,
+  SettingsOk,
+  CloseMain,
+  Press
+};
+
+// One thing a user does. Its numbers mean what its kind says; an action that needs a window that is
+// not open does nothing, so that any part of a session can be left out while shrinking.
+struct Action {
+  Kind kind;
+  int what = 0;  // field, window, slider or scale
+  int how = 0;   // the route: mouse, keys, wheel, screen reader ...
+  int amount = 0;
+  QString text;
+};
+Q_DECLARE_METATYPE(std::vector<Action>)
+
+// The routes to an adjuster window from its field.
+enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseMenu, OpenRoutes };
+// The ways a slider moves.
+enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
+// How a key is held: bare, from the keypad with NumLock off, with Shift, Ctrl or Alt, from the keypad with
+// NumLock on.
+enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, KeyHolds };
+// The keys that every window answers or ignores, pressed where its focus is.
+enum WindowKey { Escape, Enter, Tab, ShiftTab, WindowKeys };
+// The main window, beside the others, for a key pressed in a window.
+constexpr int kMainWindow = 5;
+
+Action Do(Kind kind, int what = 0, int how = 0, int amount = 0);
+Action TypeText(int field, const QString& text);
+Action OpenFrom(int field, OpenRoute route);
+Action SlideByKey(int slider, int key, KeyHold hold);
+Action SlideByWheel(int slider, bool up, int hold);
+Action PressIn(int window, WindowKey key);
+// The number of slider keys: Up, Down, Left, Right, PageUp, PageDown, Home, End.
+constexpr int kSliderKeyCount = 8;
+
+// The actions as a script a person can follow.
+QString Script(const std::vector<Action>& actions);
+
+// Runs sessions against the model: performs each action through the widgets as a user does, tells the
+// model what the user did, and compares everything the user sees.
+class SessionDriver {
+ public:
+  explicit SessionDriver(QLocale locale) : locale_(locale) {}
+
+  // Starts the program afresh; the failure of the first action at fault, if any.
+  std::optional<QString> Replay(const std::vector<Action>& actions);
+  // One action, then the comparison.
+  std::optional<QString> Step(const Action& action);
+  void Restart();
+
+  const SessionModel& model() const { return model_; }
+
+ private:
+  void Perform(const Action& a);
+  void Type(const Action& a);
+  void Open(Window window, int route, int second);
+  void OpenByContextMenu(class QWidget* field, int route);
+  void Slide(const Action& a);
+  void ChooseScale(Scale scale, int byScreenReader);
+  void Close(Window window);
+  void Press(int window, WindowKey key);
+  std::optional<QString> Check();
+  std::optional<QString> CheckSliderWindows();
+  std::optional<QString> CheckFocus();
+
+  QLocale locale_;
+  SessionModel model_;
+  bool modelCannotSay_ = false;
+  std::optional<QString> routeFault_;
+  // Whether the action just done closed the active window, which gives the focus back to the main window.
+  bool focusReturns_ = false;
+};
+
+// The shortest sequence found that still fails: halves, then ever smaller pieces, left out while the
+// failure stays.
+std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions);
