@@ -141,11 +141,13 @@ def main():
     keys("alt+F4")
     wait_for("the Density window to close", lambda: not window(app, "Transparency") or None)
 
-    # Settings: the focus on OK; Tab into the scales, Up to Celsius, the topmost; OK by Enter.
+    # Settings: the focus on OK; Tab into the scales, at the chosen one; Up to Celsius, the topmost; OK by
+    # Enter.
     menu("Down", "Down", "Down", "Return")
     wait_for("the Settings window", lambda: window(app, "Settings"))
     focus_is(app, "push button", "OK")
     keys("Tab")
+    focus_is(app, "radio button", "Fahrenheit")
     for _ in range(3):
         if focused(app).get_name() == "Celsius":
             break

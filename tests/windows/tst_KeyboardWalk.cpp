@@ -122,6 +122,7 @@ class KeyboardWalkTest : public GuiTest {
     QTRY_VERIFY(Form5::IsLoaded() && Form5::Get().isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), Form5::Get().Button1);
     Press(VK_TAB);
+    QCOMPARE(QApplication::focusWidget(), Form5::Get().Option2);  // the chosen scale
     for (int i = 0; i < 3 && !Form5::Get().Option1->isChecked(); ++i) Press(VK_UP);
     QVERIFY(Form5::Get().Option1->isChecked());
     QCOMPARE(main().Text1->Text(), QString("18"));
