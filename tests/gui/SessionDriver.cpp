@@ -249,7 +249,7 @@ void SessionDriver::Type(const Action& a) {
     Paste(FieldBox(a.what), a.text);
   else
     TypeInto(FieldBox(a.what), a.text);
-  model_.fields[a.what] = a.text;
+  model_.Type(a.what, a.text);
   model_.mainFocus = a.what;
 }
 
@@ -432,6 +432,14 @@ std::optional<QString> SessionDriver::Check() {
       return QString("%1 shows %2, not %3").arg(kFieldNames[index], Quoted(shown), Quoted(model_.fields[index]));
   }
   if (modelCannotSay_) model_.Recalculate();
+  for (int index = 0; index < 4; ++index)
+    if (FieldBox(index)->fault() != model_.marks[index])
+      return QString("%1's mark says %2, not %3")
+          .arg(kFieldNames[index], Quoted(FieldBox(index)->fault()), Quoted(model_.marks[index]));
+  if (main().Label1->toolTip() != model_.firstResultFault || main().Label8->toolTip() != model_.secondResultFault)
+    return QString("the results' tool tips say %1 and %2, not %3 and %4")
+        .arg(Quoted(main().Label1->toolTip()), Quoted(main().Label8->toolTip()), Quoted(model_.firstResultFault),
+             Quoted(model_.secondResultFault));
   const QString unit = UnitSymbol(model_.scale);
   for (Label* label : {main().Label5, main().Label3}) {
     const bool startingCaption = model_.scale == Scale::Fahrenheit && label->Caption() == QStringLiteral(u"\u00BAF");

@@ -29,12 +29,18 @@ std::optional<double> SaturationOf(Scale scale, const Reading& temperature) {
   return GoffGratchPressure(ConvertTemperature(scale, Scale::Celsius, *temperature.number));
 }
 
-QString PercentCaption(std::optional<double> vapour, double saturation) {
-  if (!vapour) return {};
+const QString kFieldAtFault = QStringLiteral("No result: a field it needs cannot be read");
+
+// A result's caption and why it is blank.
+std::pair<QString, QString> Percent(std::optional<double> vapour, double saturation) {
+  if (!vapour) return {{}, kFieldAtFault};
   const double whole = std::nearbyint((*vapour / saturation) * 100);
-  if (!(whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max())) return {};
-  return QString::number(static_cast<qint64>(whole));
+  if (!(whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max()))
+    return {{}, QStringLiteral("No result: too large for a whole number")};
+  return {QString::number(static_cast<qint64>(whole)), {}};
 }
+
+const QString kTooLarge = QStringLiteral("Too large a number for the calculation");
 
 }  // namespace
 
@@ -77,18 +83,22 @@ std::optional<WrittenNumber> Parts(const QString& text) {
   return number;
 }
 
-}  // namespace
+// A number as written, read: a double, or nothing with whether it lies beyond the doubles.
+struct ReadNumber {
+  std::optional<double> number;
+  bool beyondDoubles = false;
+};
 
-std::optional<double> NumberIn(const QString& text) {
+ReadNumber ReadWritten(const QString& text) {
   const std::optional<WrittenNumber> parts = Parts(text.trimmed());
-  if (!parts) return std::nullopt;
+  if (!parts) return {};
   const auto& [negative, whole, fraction, exponent] = *parts;
   const std::string plain = (QString(negative ? "-" : "") + (whole.isEmpty() ? "0" : whole) + "." + fraction + "e" +
                              (exponent.isEmpty() ? "0" : exponent))
                                 .toStdString();
   double x = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), x);
-  if (error == std::errc()) return x;
+  if (error == std::errc()) return {x};
   // Beyond the doubles: too large is no number, too close to zero is the zero it rounds to. The order of
   // magnitude is the exponent plus the places of the first significant digit.
   const QString digits = whole + fraction;
@@ -98,8 +108,19 @@ std::optional<double> NumberIn(const QString& text) {
   const bool exponentLong = exponent.size() > 9;
   const long long places =
       exponentLong ? (exponentNegative ? -(1LL << 40) : (1LL << 40)) : exponent.toLongLong() + whole.size() - first;
-  if (places > 0) return std::nullopt;
-  return negative ? -0.0 : 0.0;
+  if (places > 0) return {std::nullopt, true};
+  return {negative ? -0.0 : 0.0};
+}
+
+}  // namespace
+
+std::optional<double> NumberIn(const QString& text) { return ReadWritten(text).number; }
+
+QString MarkOf(const QString& text, bool needsANumber) {
+  if (text.isEmpty()) return needsANumber ? QStringLiteral("Empty") : QString();
+  const ReadNumber read = ReadWritten(text);
+  if (read.number) return {};
+  return read.beyondDoubles ? kTooLarge : QStringLiteral("Not a number");
 }
 
 QString FieldText(double x) {
@@ -179,6 +200,7 @@ bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter
 }
 
 void SessionModel::Recalculate() {
+  for (int field = 0; field < 4; ++field) marks[field] = MarkOf(fields[field]);
   const Reading t1 = Read(fields[0]), h1 = Read(fields[1]), t2 = Read(fields[2]), h2 = Read(fields[3]);
   const std::optional<double> S1 = SaturationOf(scale, t1);
   const auto vapour = [&S1](const Reading& humidity) -> std::optional<double> {
@@ -191,11 +213,12 @@ void SessionModel::Recalculate() {
   const std::optional<double> S2 = SaturationOf(scale, t2);
   if (!S2) {
     firstResult = secondResult = QString();
+    firstResultFault = secondResultFault = kFieldAtFault;
     return;
   }
   const double divisor = *S2 == 0 ? 1 : *S2;
-  firstResult = PercentCaption(vapour(h1), divisor);
-  secondResult = PercentCaption(vapour(h2), divisor);
+  std::tie(firstResult, firstResultFault) = Percent(vapour(h1), divisor);
+  std::tie(secondResult, secondResultFault) = Percent(vapour(h2), divisor);
 }
 
 bool SessionModel::DewPoint() {
@@ -211,19 +234,33 @@ bool SessionModel::DewPoint() {
     if (std::isfinite(dewPoint)) fields[2] = FieldText(dewPoint);
   }
   Recalculate();
+  // The dew point needs both its numbers, and says so after the results have.
+  marks[0] = MarkOf(fields[0], true);
+  marks[1] = MarkOf(fields[1], true);
   return true;
+}
+
+void SessionModel::Type(int field, const QString& text) {
+  // Typing over an empty field nothing changes it, and the mark stays.
+  if (!(fields[field].isEmpty() && text.isEmpty())) marks[field].clear();
+  fields[field] = text;
 }
 
 void SessionModel::ChooseScale(Scale chosen) {
   if (chosen == scale) return;
   std::array<std::optional<double>, 4> converted;
+  bool refused = false;
   for (int field : {0, 2}) {
     const Reading temperature = Read(fields[field]);
-    if (temperature.empty) continue;
-    if (!temperature.number) return;
+    marks[field] = MarkOf(fields[field]);
+    refused |= !marks[field].isEmpty();
+    if (!temperature.number) continue;
     converted[field] = ConvertTemperature(scale, chosen, *temperature.number);
-    if (!std::isfinite(*converted[field])) return;
+    if (std::isfinite(*converted[field])) continue;
+    marks[field] = kTooLarge;
+    refused = true;
   }
+  if (refused) return;
   for (int field : {0, 2})
     if (converted[field]) fields[field] = FieldText(*converted[field]);
   scale = chosen;
@@ -259,6 +296,7 @@ void SessionModel::OpenHumidity() {
   for (int k : {0, 1}) {
     const int slider = FirstHumiditySlider + k;
     const QString& text = fields[1 + 2 * k];
+    marks[1 + 2 * k] = MarkOf(text);
     positions[slider] = 100;
     tips[slider].clear();
     if (text.isEmpty()) {
@@ -308,6 +346,7 @@ void SessionModel::OpenTemperature() {
     const int slider = FirstTemperatureSlider + k;
     QString& text = fields[2 * k];
     if (text.isEmpty()) text = "0";
+    marks[2 * k] = MarkOf(text);
     positions[slider] = 400;
     tips[slider].clear();
     temperatureLabels[2 * k] = text + CurrentSymbol(scale, true);

@@ -28,6 +28,11 @@ struct SessionModel {
   std::array<QString, 4> fields;
   Scale scale = Scale::Fahrenheit;
   QString firstResult, secondResult;  // Label1, Label8
+  // Why each result is blank, in its tool tip; empty where it is not.
+  QString firstResultFault, secondResultFault;
+  // Each field's mark: why the last operation that read it could not use it; empty where it could, and
+  // gone once its text changes.
+  std::array<QString, 4> marks;
   bool topmostChecked = true;
   std::optional<int> opacity;  // the last byte set, nothing until the first
   std::set<Window> open;
@@ -47,7 +52,9 @@ struct SessionModel {
   // The main window loaded anew, its defaults back, where a secondary window reaches it after it was closed.
   void LoadMainIfClosed();
 
-  // The two results recomputed from the fields; an empty second temperature leaves them.
+  // Text typed or pasted over a field's text.
+  void Type(int field, const QString& text);
+  // The two results recomputed from the fields, which it marks; an empty second temperature leaves them.
   void Recalculate();
   // The dew point of the first temperature and humidity written into Text3, then the results; nothing
   // written when either field cannot be read. False when the search is too long for the model to walk.
@@ -70,6 +77,9 @@ struct SessionModel {
 
 // A field's text as a number in the user's locale; nothing when it is not a finite number.
 std::optional<double> NumberIn(const QString& text);
+// Why an operation cannot use a field's text: empty where it can (an empty field too, unless the operation
+// needs a number from it).
+QString MarkOf(const QString& text, bool needsANumber = false);
 // A number as a field shows it: 15 significant digits, no trailing zeros, no separator for a whole number,
 // exponent form (1E+15, 1E-05) where C's %G writes it, and the locale's decimal separator.
 QString FieldText(double x);
