@@ -143,6 +143,10 @@ bool Activate(QWidget* window) {
 bool BringForward(QWidget* widget) {
   const bool active = Activate(widget->window());
   widget->setFocus();
+  // Windows may give the window's focus back to its last control a moment after it came forward, as a
+  // click would not.
+  if (os::Native() && QTest::qWaitFor([widget] { return QApplication::focusWidget() != widget; }, 100))
+    widget->setFocus();
   return active;
 }
 
@@ -308,10 +312,17 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
     routeFault_ = "no context menu opens";
     return;
   }
-  const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
-  if (!menu->geometry().intersects(fieldOnScreen) ||
-      (route != ByMouseMenu && menu->geometry().contains(QCursor::pos())))
-    routeFault_ = QString("the context menu opens at %1,%2").arg(menu->x()).arg(menu->y());
+  // On the field's row, at its text cursor or the click (pushed left by the screen's edge, maybe), and so
+  // not at the mouse, which is away from the row where the system lets a program move it.
+  const QRect onScreen = QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).adjusted(0, -8, 0, 8);
+  if (menu->y() < onScreen.top() || menu->y() > onScreen.bottom())
+    routeFault_ = QString("the context menu opens at %1,%2, the field's row is %3 to %4, the mouse at %5,%6")
+                      .arg(menu->x())
+                      .arg(menu->y())
+                      .arg(onScreen.top())
+                      .arg(onScreen.bottom())
+                      .arg(QCursor::pos().x())
+                      .arg(QCursor::pos().y());
   QAction* first = menu->actions().first();
   if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
   if (route == ByMouseMenu) {
@@ -467,7 +478,10 @@ std::optional<QString> SessionDriver::Check() {
 // Where the focus is in the main window and in Settings, and the main window active again after the
 // active window closed.
 std::optional<QString> SessionDriver::CheckFocus() {
-  if (focusReturns_ && MainShown() && !QTest::qWaitFor([] { return main().isActiveWindow(); }, 2000))
+  // Asked where only the main window is left: with others open, a window manager that gives the focus to
+  // the window below (as Wine's under jwm does) has the last word.
+  const bool othersOpen = std::any_of(std::begin(kAll), std::end(kAll), Shown);
+  if (focusReturns_ && MainShown() && !othersOpen && !QTest::qWaitFor([] { return main().isActiveWindow(); }, 2000))
     return QString("the main window is not active after the window closed, but %1")
         .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
   if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))
