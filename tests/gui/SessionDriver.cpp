@@ -141,11 +141,13 @@ bool Activate(QWidget* window) {
 
 // Keys go to the active window: a user brings the window forward before typing into it.
 bool BringForward(QWidget* widget) {
+  const bool wasActive = widget->window()->isActiveWindow();
   const bool active = Activate(widget->window());
   widget->setFocus();
   // Windows may give the window's focus back to its last control a moment after it came forward, as a
   // click would not.
-  if (os::Native() && QTest::qWaitFor([widget] { return QApplication::focusWidget() != widget; }, 100))
+  if (os::Native() && !wasActive &&
+      QTest::qWaitFor([widget] { return QApplication::focusWidget() != widget; }, 100))
     widget->setFocus();
   return active;
 }
