@@ -35,8 +35,8 @@ const char* const kWindowNames[] = {"Density", "Settings", "About", "Temperature
 const char* const kScaleNames[] = {"Celsius", "Fahrenheit", "Kelvin", "Rankine"};
 const char* const kSliderNames[] = {"Density slider", "first humidity slider", "second humidity slider",
                                     "first temperature slider", "second temperature slider"};
-const char* const kOpenRouteNames[] = {"double click", "F4", "Alt+Down", "Shift+F10, first entry",
-                                       "Menu key, first entry", "right click, first entry"};
+const char* const kOpenRouteNames[] = {
+    "double click", "F4", "Alt+Down", "Shift+F10, first entry", "Menu key, first entry", "right click, first entry"};
 const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
@@ -117,9 +117,7 @@ Slider* SliderNumber(int slider) {
 
 // The control with the focus in the main window (MainControl) and in Settings (SettingsControl), as the
 // model names them.
-QWidget* MainControl(int control) {
-  return control < 4 ? static_cast<QWidget*>(FieldBox(control)) : main().Command1;
-}
+QWidget* MainControl(int control) { return control < 4 ? static_cast<QWidget*>(FieldBox(control)) : main().Command1; }
 QWidget* SettingsControl(int control) {
   return control == 0 ? static_cast<QWidget*>(Form5::Get().Button1) : ScaleOptions()[control - 1];
 }
@@ -146,8 +144,7 @@ bool BringForward(QWidget* widget) {
   widget->setFocus();
   // Windows may give the window's focus back to its last control a moment after it came forward, as a
   // click would not.
-  if (os::Native() && !wasActive &&
-      QTest::qWaitFor([widget] { return QApplication::focusWidget() != widget; }, 100))
+  if (os::Native() && !wasActive && QTest::qWaitFor([widget] { return QApplication::focusWidget() != widget; }, 100))
     widget->setFocus();
   return active;
 }
@@ -166,7 +163,9 @@ Action TypeText(int field, const QString& text) { return {Kind::Type, field, 0, 
 Action OpenFrom(int field, OpenRoute route) {
   return Do(Kind::Open, int(field % 2 ? Window::Humidity : Window::Temperature), route, field / 2);
 }
-Action SlideByKey(int slider, int key, KeyHold hold) { return Do(Kind::Slide, slider, ByKey, hold * kSliderKeyCount + key); }
+Action SlideByKey(int slider, int key, KeyHold hold) {
+  return Do(Kind::Slide, slider, ByKey, hold * kSliderKeyCount + key);
+}
 Action SlideByWheel(int slider, bool up, int hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
 Action PressIn(int window, WindowKey key) { return Do(Kind::Press, window, key); }
 
@@ -276,8 +275,7 @@ void SessionDriver::Open(Window window, int route, int second) {
     case ByF4:
     case ByAltDown:
       if (!BringForward(box)) routeFault_ = "the main window does not come forward";
-      QTest::keyClick(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down,
-                      route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
+      QTest::keyClick(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down, route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
       break;
     default: OpenByContextMenu(box, route); break;
   }
@@ -345,7 +343,8 @@ void SessionDriver::Slide(const Action& a) {
   switch (a.how) {
     case ByKey: {
       const int hold = KeyHoldOf(a.amount);
-      const Qt::Key key = hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
+      const Qt::Key key =
+          hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
       QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
       after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
       break;
@@ -418,7 +417,10 @@ void SessionDriver::Press(int window, WindowKey key) {
   QTest::keyClick(focus, keys[key], key == ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
   const bool mainLoaded = model_.mainLoaded;
   if (model_.PressIn(window == kMainWindow ? std::nullopt : std::optional<Window>(Window(window)), key == Escape,
-                     key == Enter, key == Tab ? 1 : key == ShiftTab ? -1 : 0))
+                     key == Enter,
+                     key == Tab        ? 1
+                     : key == ShiftTab ? -1
+                                       : 0))
     focusReturns_ = mainLoaded;
 }
 
@@ -503,7 +505,10 @@ std::optional<QString> SessionDriver::CheckSliderWindows() {
     const Slider* slider = SliderNumber(index);
     if (!slider) continue;
     if (slider->Value() != model_.positions[index])
-      return QString("the %1 is at %2, not %3").arg(kSliderNames[index]).arg(slider->Value()).arg(model_.positions[index]);
+      return QString("the %1 is at %2, not %3")
+          .arg(kSliderNames[index])
+          .arg(slider->Value())
+          .arg(model_.positions[index]);
     if (slider->Text() != model_.tips[index])
       return QString("the %1's drag tip says %2, not %3")
           .arg(kSliderNames[index], Quoted(slider->Text()), Quoted(model_.tips[index]));
@@ -530,7 +535,7 @@ std::optional<QString> SessionDriver::CheckSliderWindows() {
 
 std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions) {
   int replays = 0;
-  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays < 400; piece = piece > 1 ? piece / 2 : 0) {
+  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays<400; piece = piece> 1 ? piece / 2 : 0) {
     for (std::size_t start = 0; start + piece <= actions.size() && replays < 400;) {
       std::vector<Action> shorter = actions;
       shorter.erase(shorter.begin() + start, shorter.begin() + start + piece);

@@ -279,9 +279,7 @@ void SessionModel::Open(Window window) {
   if (open.count(window)) return;
   open.insert(window);
   switch (window) {
-    case Window::Settings:
-      settingsFocus = 0;
-      return;
+    case Window::Settings: settingsFocus = 0; return;
     case Window::Density:
       positions[DensitySlider] = 100;
       tips[DensitySlider].clear();

@@ -82,8 +82,8 @@ class KeyboardTest : public GuiTest {
         {TypeText(2, "50"), mainTab, mainTab, mainTab, PressIn(kMainWindow, Enter), PressIn(kMainWindow, Escape),
          mainBack, mainTab, mainTab, TypeText(0, "10"), PressIn(kMainWindow, Enter), mainBack,
          PressIn(kMainWindow, Enter)});
-    row("About: Esc closes it", {Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), Tab),
-                                 PressIn(int(Window::About), Escape)});
+    row("About: Esc closes it",
+        {Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), Tab), PressIn(int(Window::About), Escape)});
     row("About: Enter closes it", {Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), Enter)});
     row("Settings: Esc stays, Enter on an option stays, Enter on OK closes",
         {Do(Kind::Open, int(Window::Settings)), PressIn(int(Window::Settings), Escape),
@@ -97,7 +97,8 @@ class KeyboardTest : public GuiTest {
          PressIn(int(Window::Settings), Enter)});
     for (int field : {0, 1}) {
       const int window = field ? int(Window::Humidity) : int(Window::Temperature);
-      row(field ? "Relative Humidity: keys change nothing, its close box" : "Temperature: keys change nothing, its close box",
+      row(field ? "Relative Humidity: keys change nothing, its close box"
+                : "Temperature: keys change nothing, its close box",
           {OpenFrom(field, ByF4), PressIn(window, Tab), PressIn(window, Escape), PressIn(window, Enter),
            PressIn(window, ShiftTab), Do(Kind::Close, window)});
     }

@@ -46,7 +46,7 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       {30, Kind::Type},      {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
       {4, Kind::DewPoint},   {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},      {22, Kind::Slide},      {8, Kind::Scale},
-      {2, Kind::SettingsOk}, {2, Kind::CloseMain},    {6, Kind::Press}};
+      {2, Kind::SettingsOk}, {2, Kind::CloseMain},   {6, Kind::Press}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
