@@ -42,10 +42,6 @@ std::pair<QString, QString> Percent(std::optional<double> vapour, double saturat
 
 const QString kTooLarge = QStringLiteral("Too large a number for the calculation");
 
-}  // namespace
-
-namespace {
-
 // A number as the locale writes it, in parts: a sign, whole digits, fraction digits, an exponent with its sign.
 struct WrittenNumber {
   bool negative = false;
