@@ -129,17 +129,35 @@ QString ControlName(QWidget* focus, QWidget* (*control)(int), const char* const 
   return focus ? QString::fromLatin1(focus->metaObject()->className()) : QString("nothing");
 }
 
-// A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
-// (Density does, when its slider loses the focus).
-bool Activate(QWidget* window) {
-  const QPointer<QWidget> guard(window);
-  window->activateWindow();
-  return QTest::qWaitFor([&guard] { return !guard || guard->isActiveWindow(); }, 2000) && guard;
+void Paste(TextBox* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keySequence(box, QKeySequence::Paste);
 }
 
-// Keys go to the active window: a user brings the window forward before typing into it.
-bool BringForward(QWidget* widget) {
-  const bool wasActive = widget->window()->isActiveWindow();
+// The window a widget is in, as the model names it (the main window: nothing).
+std::optional<Window> WindowOf(QWidget* widget) {
+  for (Window window : kAll)
+    if (widget->window() == LoadedWindow(window)) return window;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
+// (Density does, when its slider loses the focus).
+bool SessionDriver::Activate(QWidget* window) {
+  model_.CameForward(WindowOf(window));
+  const QPointer<QWidget> guard(window);
+  window->activateWindow();
+  return QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000) && guard;
+}
+
+// Keys go to the active window: a user brings the window forward before typing into it, and a click
+// brings it forward with the focus on what it clicks.
+bool SessionDriver::BringForward(QWidget* widget) {
+  const bool wasActive = QApplication::activeWindow() == widget->window();
   const bool active = Activate(widget->window());
   widget->setFocus();
   // Windows may give the window's focus back to its last control a moment after it came forward, as a
@@ -149,14 +167,10 @@ bool BringForward(QWidget* widget) {
   return active;
 }
 
-void Paste(TextBox* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  QGuiApplication::clipboard()->setText(text);
-  QTest::keySequence(box, QKeySequence::Paste);
+// The main window, brought forward by a click on its frame or on a control.
+void SessionDriver::BringMainForward(QWidget* control) {
+  if (!(control ? BringForward(control) : Activate(&main()))) routeFault_ = "the main window does not come forward";
 }
-
-}  // namespace
 
 Action Do(Kind kind, int what, int how, int amount) { return {kind, what, how, amount, {}}; }
 Action TypeText(int field, const QString& text) { return {Kind::Type, field, 0, 0, text}; }
@@ -183,7 +197,7 @@ std::optional<QString> SessionDriver::Replay(const std::vector<Action>& actions)
 }
 
 std::optional<QString> SessionDriver::Step(const Action& action) {
-  modelCannotSay_ = focusReturns_ = false;
+  focusReturns_ = false;
   routeFault_.reset();
   Perform(action);
   if (routeFault_) return routeFault_;
@@ -205,23 +219,24 @@ void SessionDriver::Perform(const Action& a) {
   switch (a.kind) {
     case Kind::Type: return Type(a);
     case Kind::Calculate:
-      if (!mainUp) return;
-      QTest::mouseClick(main().Command1, Qt::LeftButton);
-      model_.mainFocus = 4;
-      return model_.Recalculate();
     case Kind::CalculateByEnter:
       if (!mainUp) return;
-      if (!BringForward(main().Command1)) routeFault_ = "the main window does not come forward";
-      QTest::keyClick(main().Command1, Qt::Key_Return);
+      BringMainForward(main().Command1);
+      if (a.kind == Kind::Calculate)
+        QTest::mouseClick(main().Command1, Qt::LeftButton);
+      else
+        QTest::keyClick(main().Command1, Qt::Key_Return);
       model_.mainFocus = 4;
       return model_.Recalculate();
     case Kind::DewPoint:
       if (!mainUp) return;
+      BringMainForward();
       ClickOnMenuBar(main().menuBar(), main().DewPoint);
-      modelCannotSay_ = !model_.DewPoint();
+      model_.DewPoint();
       return;
     case Kind::AlwaysOnTop:
       if (!mainUp || !main().mnuTopmost->isEnabled()) return;
+      BringMainForward();
       main().mnuTopmost->trigger();
       model_.topmostChecked = !model_.topmostChecked;
       return;
@@ -238,6 +253,7 @@ void SessionDriver::Perform(const Action& a) {
       model_.open.erase(Window::Settings);
       return;
     case Kind::CloseMain:
+      // From the taskbar, which closes a window without bringing it forward.
       if (!mainUp) return;
       main().close();
       model_.mainLoaded = false;
@@ -248,7 +264,7 @@ void SessionDriver::Perform(const Action& a) {
 
 void SessionDriver::Type(const Action& a) {
   if (!MainShown()) return;
-  if (!BringForward(FieldBox(a.what))) routeFault_ = "the main window does not come forward";
+  BringMainForward(FieldBox(a.what));
   // Long texts and those beyond Latin-1 arrive by the clipboard.
   if (a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8())
     Paste(FieldBox(a.what), a.text);
@@ -262,32 +278,46 @@ void SessionDriver::Open(Window window, int route, int second) {
   if (!MainShown()) return;
   const bool adjuster = window == Window::Temperature || window == Window::Humidity;
   if (!adjuster) {
+    BringMainForward();
     if (window == Window::About)
       ClickOnMenuBar(main().menuBar(), main().About);
     else
       (window == Window::Density ? main().Transparency : main().Settings)->trigger();
-    return model_.Open(window);
+    model_.Open(window);
+    return AwaitForward(window);
   }
   const int index = FieldOf(window, second);
   TextBox* box = FieldBox(index);
   switch (route) {
-    case ByDoubleClick: QTest::mouseDClick(box, Qt::LeftButton); break;
+    case ByDoubleClick:
+      BringMainForward(box);
+      QTest::mouseDClick(box, Qt::LeftButton);
+      break;
     case ByF4:
     case ByAltDown:
-      if (!BringForward(box)) routeFault_ = "the main window does not come forward";
+      BringMainForward(box);
       QTest::keyClick(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down, route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
       break;
     default: OpenByContextMenu(box, route); break;
   }
   model_.mainFocus = index;
   model_.Open(window);
+  AwaitForward(window);
+}
+
+// A window opened comes up in front, where the system shows it a moment later: the user's next action
+// comes after that.
+void SessionDriver::AwaitForward(Window window) {
+  const QPointer<QWidget> widget(LoadedWindow(window));
+  if (!QTest::qWaitFor([&widget] { return widget && QApplication::activeWindow() == widget; }, 2000))
+    routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
 }
 
 // The field's context menu, opened from the keyboard (Shift+F10, or the Menu key, which the window system
 // turns into a context-menu event) with the mouse far away, or by the right button; its first entry is
 // chosen as it was opened. A menu from the keyboard opens at the field.
 void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
-  if (!BringForward(field)) routeFault_ = "the main window does not come forward";
+  BringMainForward(field);
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
   QCoreApplication::processEvents();
   if (route == ByMouseMenu) {
@@ -345,15 +375,18 @@ void SessionDriver::Slide(const Action& a) {
       const int hold = KeyHoldOf(a.amount);
       const Qt::Key key =
           hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
+      BringForward(slider);
       QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
       after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
       break;
     }
     case ByWheel:
+      // The wheel turns what is under the pointer, in a window in front or not.
       TurnWheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
       after = AfterWheel(range, before, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
       break;
     case ByDrag:
+      BringForward(slider);
       slider->setSliderDown(true);
       slider->setSliderPosition(a.amount);
       slider->setSliderDown(false);
@@ -393,9 +426,7 @@ void SessionDriver::Close(Window window) {
   const QPointer<QWidget> guard(widget);
   Activate(widget);
   if (guard) widget->close();
-  // Not asked of Density, which closes itself when its slider loses the focus, and so may be gone or going
-  // before its close box is reached.
-  focusReturns_ = model_.mainLoaded && window != Window::Density;
+  focusReturns_ = model_.mainLoaded;
   if (window == Window::Settings) model_.LoadMainIfClosed();
   model_.open.erase(window);
 }
@@ -431,8 +462,6 @@ std::optional<QString> SessionDriver::Check() {
       if (widget->isVisible() && LoadedWindow(window) && widget->metaObject() == LoadedWindow(window)->metaObject())
         ++copies;
     if (copies > 1) return QString("%1 copies of the %2 window").arg(copies).arg(kWindowNames[int(window)]);
-    // The Density window closes itself when its slider loses the focus.
-    if (window == Window::Density && !Shown(window)) model_.open.erase(window);
     if (Shown(window) != bool(model_.open.count(window)))
       return QString("the %1 window is %2").arg(kWindowNames[int(window)], Shown(window) ? "open" : "closed");
   }
@@ -442,11 +471,9 @@ std::optional<QString> SessionDriver::Check() {
   if (auto fault = CheckFocus()) return fault;
   for (int index = 0; index < 4; ++index) {
     const QString shown = FieldBox(index)->Text();
-    if (modelCannotSay_ && index == 2) model_.fields[index] = shown;
     if (shown != model_.fields[index])
       return QString("%1 shows %2, not %3").arg(kFieldNames[index], Quoted(shown), Quoted(model_.fields[index]));
   }
-  if (modelCannotSay_) model_.Recalculate();
   for (int index = 0; index < 4; ++index)
     if (FieldBox(index)->fault() != model_.marks[index])
       return QString("%1's mark says %2, not %3")
@@ -485,7 +512,8 @@ std::optional<QString> SessionDriver::CheckFocus() {
   // Asked where only the main window is left: with others open, a window manager that gives the focus to
   // the window below (as Wine's under jwm does) has the last word.
   const bool othersOpen = std::any_of(std::begin(kAll), std::end(kAll), Shown);
-  if (focusReturns_ && MainShown() && !othersOpen && !QTest::qWaitFor([] { return main().isActiveWindow(); }, 2000))
+  if (focusReturns_ && MainShown() && !othersOpen &&
+      !QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000))
     return QString("the main window is not active after the window closed, but %1")
         .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
   if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))

@@ -74,10 +74,14 @@ class SessionDriver {
   const SessionModel& model() const { return model_; }
 
  private:
+  bool Activate(class QWidget* window);
+  bool BringForward(class QWidget* widget);
+  void BringMainForward(class QWidget* control = nullptr);
   void Perform(const Action& a);
   void Type(const Action& a);
   void Open(Window window, int route, int second);
   void OpenByContextMenu(class QWidget* field, int route);
+  void AwaitForward(Window window);
   void Slide(const Action& a);
   void ChooseScale(Scale scale, int byScreenReader);
   void Close(Window window);
@@ -88,7 +92,6 @@ class SessionDriver {
 
   QLocale locale_;
   SessionModel model_;
-  bool modelCannotSay_ = false;
   std::optional<QString> routeFault_;
   // Whether the action just done closed the active window, which gives the focus back to the main window.
   bool focusReturns_ = false;

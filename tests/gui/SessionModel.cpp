@@ -217,23 +217,19 @@ void SessionModel::Recalculate() {
   std::tie(secondResult, secondResultFault) = Percent(vapour(h2), divisor);
 }
 
-bool SessionModel::DewPoint() {
+void SessionModel::DewPoint() {
   const Reading t1 = Read(fields[0]), h1 = Read(fields[1]);
   if (t1.number && h1.number) {
     const double start = ConvertTemperature(scale, Scale::Celsius, *t1.number);
     const double e = GoffGratchPressure(start) * (*h1.number / 100);
-    // A thousand steps a degree: beyond a start this hot the walk takes too long to check every time.
-    const bool walks = e > 0 && GoffGratchPressure(start) > e;
-    if (walks && start > 1000) return false;
     const double dewPoint =
-        HundredthsByExtendedProduct(ConvertTemperature(Scale::Celsius, scale, DewPointCelsiusByStep(start, e)));
+        HundredthsByExtendedProduct(ConvertTemperature(Scale::Celsius, scale, DewPointCelsiusBySpans(start, e)));
     if (std::isfinite(dewPoint)) fields[2] = FieldText(dewPoint);
   }
   Recalculate();
   // The dew point needs both its numbers, and says so after the results have.
   marks[0] = MarkOf(fields[0], true);
   marks[1] = MarkOf(fields[1], true);
-  return true;
 }
 
 void SessionModel::Type(int field, const QString& text) {
@@ -284,6 +280,10 @@ void SessionModel::Open(Window window) {
     case Window::Temperature: return OpenTemperature();
     default: return;
   }
+}
+
+void SessionModel::CameForward(std::optional<Window> window) {
+  if (window != Window::Density) open.erase(Window::Density);
 }
 
 void SessionModel::OpenHumidity() {

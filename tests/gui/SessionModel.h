@@ -57,13 +57,16 @@ struct SessionModel {
   // The two results recomputed from the fields, which it marks; an empty second temperature leaves them.
   void Recalculate();
   // The dew point of the first temperature and humidity written into Text3, then the results; nothing
-  // written when either field cannot be read. False when the search is too long for the model to walk.
-  bool DewPoint();
+  // written when either field cannot be read.
+  void DewPoint();
   // The temperature fields converted to the chosen scale; a field that cannot be converted stops it.
   void ChooseScale(Scale chosen);
   // A window opened: where a slider window was closed, its load step places its sliders and writes its
   // labels (the Temperature window first writes 0 into an empty temperature).
   void Open(Window window);
+  // A window the user brought forward (the main window: nothing). The Density window, which has the focus on
+  // its slider whenever it is open, loses it to any other and closes.
+  void CameForward(std::optional<Window> window);
   // A slider moved by the user to a position, and what its window writes.
   void Slide(int slider, int position);
   // Esc, Enter or Tab (step 1, or -1 for Shift+Tab) where the focus of a window is, or of the main window

@@ -31,7 +31,8 @@ class TextSource {
     return QLocale().toString(x, 'f', places).remove(QLocale().groupSeparator());
   }
   QString nasty() {
-    static const QStringList texts = HostileTexts() + QStringList{"1e300", "-1e300", "-273.15", "-500", "4000", "0"};
+    static const QStringList texts =
+        HostileTexts() + QStringList{"1e300", "-1e300", "-273.15", "-500", "4000", "1e6", "2.5e11", "0"};
     return texts[std::uniform_int_distribution<int>(0, int(texts.size()) - 1)(random_)];
   }
 
