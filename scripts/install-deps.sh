@@ -8,7 +8,7 @@ set -euo pipefail
 display=(xvfb xauth jwm xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = windows ]; then
   packages=(
-    cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+    cmake ninja-build qt6-base-dev dpkg-dev patch perl g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
     wine wine64 nsis icoutils binutils python3 "${display[@]}"
   )
 else

@@ -31,13 +31,21 @@ flags=(
   -DFEATURE_toolbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
   -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
   -DFEATURE_undoview=OFF -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF -DFEATURE_textbrowser=OFF
+  # Nor completes, browses files, matches patterns, reads MIME types or XML, recognises gestures, parses CSS,
+  # records pictures, undoes, counts in other calendars or paints in more than 32-bit colour. (The item
+  # views, tab bar and text edit stay: the Vista style is built on them.)
+  -DFEATURE_completer=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_regularexpression=OFF -DFEATURE_mimetype=OFF
+  -DFEATURE_xmlstream=OFF -DFEATURE_gestures=OFF -DFEATURE_cssparser=OFF -DFEATURE_picture=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+  -DFEATURE_sha3_fast=OFF
   # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
 # Comments change no build: the toolchain file counts without them. The layout number counts what the
 # cache holds besides Qt itself.
 layout=2
-key=$( { echo "$version"; echo "$layout"; printf '%s\n' "${flags[@]}"; grep -v '^#' "$here/mingw-toolchain.cmake"; } | sha256sum | cut -c1-16)
+key=$( { echo "$version"; echo "$layout"; printf '%s\n' "${flags[@]}"; grep -v '^#' "$here/mingw-toolchain.cmake"; cat "$here"/qt-patches/*.patch; } | sha256sum | cut -c1-16)
 prefix="$cache/qt-$version-mingw-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -52,6 +60,7 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 if [ -z "$source_dir" ]; then
   (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
   source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  for patch in "$here"/qt-patches/*.patch; do patch -d "$source_dir" -p1 -s <"$patch"; done
 fi
 # Qt's own toolchain file loads this one by its path: a copy in the cache, so that no checkout need stay.
 mkdir -p "$prefix"
