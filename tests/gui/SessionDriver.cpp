@@ -235,10 +235,11 @@ void SessionDriver::Perform(const Action& a) {
       model_.DewPoint();
       return;
     case Kind::AlwaysOnTop:
-      if (!mainUp || !main().mnuTopmost->isEnabled()) return;
+      if (!mainUp) return;
       BringMainForward();
+      // A greyed command does nothing.
       main().mnuTopmost->trigger();
-      model_.topmostChecked = !model_.topmostChecked;
+      if (model_.topmostUnavailable.isEmpty()) model_.topmostChecked = !model_.topmostChecked;
       return;
     case Kind::Open: return Open(Window(a.what), a.how % OpenRoutes, a.amount % 2);
     case Kind::Close: return Close(Window(a.what));
@@ -284,7 +285,8 @@ void SessionDriver::Open(Window window, int route, int second) {
     else
       (window == Window::Density ? main().Transparency : main().Settings)->trigger();
     model_.Open(window);
-    return AwaitForward(window);
+    if (model_.open.count(window)) AwaitForward(window);
+    return;
   }
   const int index = FieldOf(window, second);
   TextBox* box = FieldBox(index);
@@ -495,6 +497,16 @@ std::optional<QString> SessionDriver::Check() {
     return QString("the results are %1 and %2, not %3 and %4")
         .arg(Quoted(main().Label1->Caption()), Quoted(main().Label8->Caption()), Quoted(model_.firstResult),
              Quoted(model_.secondResult));
+  const struct {
+    const char* name;
+    const QAction* item;
+    QString why;
+  } commands[] = {{"Always On Top", main().mnuTopmost, model_.topmostUnavailable},
+                  {"Density", main().Transparency, model_.densityUnavailable}};
+  for (const auto& [name, item, why] : commands)
+    if (item->isEnabled() != why.isEmpty() || item->statusTip() != why)
+      return QString("%1 is %2, saying %3, not %4")
+          .arg(name, item->isEnabled() ? "available" : "greyed", Quoted(item->statusTip()), Quoted(why));
   if (main().mnuTopmost->isChecked() != model_.topmostChecked)
     return QString("Always On Top is %1checked").arg(model_.topmostChecked ? "not " : "");
   if (model_.topmostChecked && !InTopmostBand(&main())) return "checked Always On Top, but not top-most";
@@ -509,10 +521,10 @@ std::optional<QString> SessionDriver::Check() {
 // Where the focus is in the main window and in Settings, and the main window active again after the
 // active window closed.
 std::optional<QString> SessionDriver::CheckFocus() {
-  // Asked where only the main window is left: with others open, a window manager that gives the focus to
-  // the window below (as Wine's under jwm does) has the last word.
-  const bool othersOpen = std::any_of(std::begin(kAll), std::end(kAll), Shown);
-  if (focusReturns_ && MainShown() && !othersOpen &&
+  // Not asked on Windows' own platform where other windows are open: there a window manager that gives the
+  // focus to the window below (as Wine's under jwm does) has the last word.
+  const bool managerDecides = os::Native() && std::any_of(std::begin(kAll), std::end(kAll), Shown);
+  if (focusReturns_ && MainShown() && !managerDecides &&
       !QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000))
     return QString("the main window is not active after the window closed, but %1")
         .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionModel.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -139,6 +140,11 @@ SessionModel SessionModel::Started() {
   SessionModel model;
   model.fields = {FieldText(64.4), "75", FieldText(71.6), "95"};
   model.mainFocus = 0;
+  if (QGuiApplication::platformName().startsWith("wayland")) {
+    model.topmostChecked = false;
+    model.topmostUnavailable = "This desktop does not let a program keep its window above the others";
+    model.densityUnavailable = "This desktop does not let a program change the opacity of its window";
+  }
   model.Recalculate();
   return model;
 }
@@ -268,7 +274,7 @@ SliderRange RangeOf(int slider) {
 }
 
 void SessionModel::Open(Window window) {
-  if (open.count(window)) return;
+  if (open.count(window) || (window == Window::Density && !densityUnavailable.isEmpty())) return;
   open.insert(window);
   switch (window) {
     case Window::Settings: settingsFocus = 0; return;

@@ -34,6 +34,9 @@ struct SessionModel {
   // gone once its text changes.
   std::array<QString, 4> marks;
   bool topmostChecked = true;
+  // Why Always On Top and Density are greyed, where the desktop cannot do what they ask (Wayland gives a
+  // client no top-most band and no opacity of its own choosing); empty where they are not.
+  QString topmostUnavailable, densityUnavailable;
   std::optional<int> opacity;  // the last byte set, nothing until the first
   std::set<Window> open;
   // Each slider's position while its window is open, and its drag tip's text: nothing until it moves.
