@@ -23,7 +23,10 @@ namespace platform {
 
 namespace {
 
-// The client area paints its picture at its natural size from the top-left corner, clipped.
+// The client area paints its picture at its natural size from the top-left corner, clipped. It paints
+// rectangle by rectangle: under a clip of many rectangles (around its controls) Qt blends a picture span by
+// span, and on a window of a hundred rows hands the spans to worker threads, each some megabyte of memory;
+// within one rectangle it copies the pixels.
 class ClientArea : public QWidget {
  public:
   ClientArea(const QString& picture, QWidget* parent) : QWidget(parent) {
@@ -31,10 +34,13 @@ class ClientArea : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), picture_);
+    for (const QRect& rectangle : event->region()) {
+      painter.setClipRect(rectangle);
+      painter.drawPixmap(QPoint(0, 0), picture_);
+    }
   }
 
  private:
