@@ -575,7 +575,7 @@ std::optional<QString> SessionDriver::CheckSliderWindows() {
 
 std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions) {
   int replays = 0;
-  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays<400; piece = piece> 1 ? piece / 2 : 0) {
+  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays < 400; piece /= 2) {
     for (std::size_t start = 0; start + piece <= actions.size() && replays < 400;) {
       std::vector<Action> shorter = actions;
       shorter.erase(shorter.begin() + start, shorter.begin() + start + piece);
