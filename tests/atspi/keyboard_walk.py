@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from screen_reader import Atspi, children, descendants, expect, find, text_of, wait_for
+from screen_reader import Atspi, Role, children, descendants, expect, find, text_of, wait_for
 
 
 def keys(*names):
@@ -30,20 +30,20 @@ def showing(node):
 
 def focused(app):
     for node in descendants(app):
-        if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role_name() != "frame":
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role() != Role.FRAME:
             return node
     return None
 
 
 def focus_is(app, role, name):
-    node = wait_for(f"the focus on the {role} {name!r}",
-                    lambda: (lambda n: n if n and n.get_role_name() == role and n.get_name() == name else None)(
+    node = wait_for(f"the focus on the {role.value_nick} {name!r}",
+                    lambda: (lambda n: n if n and n.get_role() == role and n.get_name() == name else None)(
                         focused(app)))
     return node
 
 
 def value_of(node):
-    return node.get_current_value()
+    return Atspi.Value.get_current_value(node)
 
 
 def x_state(title):
@@ -103,28 +103,28 @@ def main():
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
     app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
     wait_for("the main window", lambda: window(app, "Tervane"))
-    focus_is(app, "text", "First temperature")
+    focus_is(app, Role.TEXT, "First temperature")
 
     # Type a humidity, and Calculate by Enter.
     keys("Tab", "Tab")
-    humidity = focus_is(app, "text", "First humidity")
+    humidity = focus_is(app, Role.TEXT, "First humidity")
     keys("ctrl+a")
     type_text("50")
     expect("the first humidity", text_of(humidity), "50")
     keys("Tab", "Tab")
-    focus_is(app, "push button", "Calculate")
+    focus_is(app, Role.PUSH_BUTTON, "Calculate")
     keys("Return")
-    result = find(app, "label", description="First humidity at the second temperature")
+    result = find(app, Role.LABEL, description="First humidity at the second temperature")
     wait_for("the result 39 after Enter on Calculate", lambda: result.get_name() == "39" or None)
 
     # DewPoint, on the menu bar.
     menu("Right", "Return")
-    second = find(app, "text", "Second temperature")
+    second = find(app, Role.TEXT, "Second temperature")
     wait_for("the dew point in the second temperature", lambda: text_of(second) != "71.6" or None)
     wait_for("the result 100", lambda: result.get_name() == "100" or None)
 
     # Always On Top, off and on again.
-    top = find(app, "menu item", "Always On Top")
+    top = find(app, Role.MENU_ITEM, "Always On Top")
     for wanted in (False, True):
         menu("Down", "Return")
         wait_for(f"Always On Top {'checked' if wanted else 'cleared'}",
@@ -135,7 +135,7 @@ def main():
     menu("Down", "Down", "Return")
     wait_for("the Density window", lambda: window(app, "Transparency"))
     slider = wait_for("the focus on the Density slider",
-                      lambda: (lambda n: n if n and n.get_role_name() == "slider" else None)(focused(app)))
+                      lambda: (lambda n: n if n and n.get_role() == Role.SLIDER else None)(focused(app)))
     keys(*["Left"] * 10)
     expect("the Density slider", value_of(slider), 90.0)
     keys("alt+F4")
@@ -145,18 +145,18 @@ def main():
     # Enter.
     menu("Down", "Down", "Down", "Return")
     wait_for("the Settings window", lambda: window(app, "Settings"))
-    focus_is(app, "push button", "OK")
+    focus_is(app, Role.PUSH_BUTTON, "OK")
     keys("Tab")
-    focus_is(app, "radio button", "Fahrenheit")
+    focus_is(app, Role.RADIO_BUTTON, "Fahrenheit")
     for _ in range(3):
         if focused(app).get_name() == "Celsius":
             break
         keys("Up")
-    focus_is(app, "radio button", "Celsius")
-    first = find(app, "text", "First temperature")
+    focus_is(app, Role.RADIO_BUTTON, "Celsius")
+    first = find(app, Role.TEXT, "First temperature")
     wait_for("the temperatures in Celsius", lambda: text_of(first) == "18" or None)
     keys("shift+Tab")
-    focus_is(app, "push button", "OK")
+    focus_is(app, Role.PUSH_BUTTON, "OK")
     keys("Return")
     wait_for("the Settings window to close", lambda: not window(app, "Settings") or None)
 
@@ -169,7 +169,7 @@ def main():
         openings += [(field, title, ["shift+F10", "Down", "Return"]), (field, title, ["Menu", "Down", "Return"])]
     for field, title, opener in openings:
         tab_to(app, field)
-        box = find(app, "text", field)
+        box = find(app, Role.TEXT, field)
         before = text_of(box)
         if len(opener) > 1:
             keys(opener[0])
@@ -180,17 +180,17 @@ def main():
             keys(*opener)
         wait_for(f"the {title} window", lambda: window(app, title))
         wait_for(f"the focus on a slider of the {title} window",
-                 lambda: (focused(app) or Atspi.Accessible()).get_role_name() == "slider" or None)
+                 lambda: (focused(app) or Atspi.Accessible()).get_role() == Role.SLIDER or None)
         keys("Up")
         wait_for(f"{field} to follow its slider", lambda: text_of(box) != before or None)
         keys("alt+F4")
         wait_for(f"the {title} window to close", lambda: not window(app, title) or None)
-        focus_is(app, "text", field)
+        focus_is(app, Role.TEXT, field)
 
     # About: open from the menu bar, close with Esc.
     menu("Right", "Right", "Return")
     wait_for("the About box", lambda: window(app, "About Tervane"))
-    focus_is(app, "push button", "OK")
+    focus_is(app, Role.PUSH_BUTTON, "OK")
     keys("Escape")
     wait_for("the About box to close", lambda: not window(app, "About Tervane") or None)
     print("keyboard walk: typed, calculated by Enter, DewPoint, Always On Top, Density, Settings, Temperature, "

@@ -14,6 +14,11 @@ from gi.repository import Atspi  # noqa: E402
 # Debian 12's AT-SPI names actions only through get_action_name, which it marks as deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
 
+# Roles by their number, and each interface's calls through the interface itself: Debian 13's AT-SPI renamed
+# roles ("push button" is "button") and gave the accessible object calls of its own that hide the
+# interfaces' (get_text).
+Role = Atspi.Role
+
 
 def wait_for(what, find, seconds=10):
     deadline = time.monotonic() + seconds
@@ -38,7 +43,7 @@ def descendants(node):
 
 def find(root, role, name=None, description=None):
     for node in descendants(root):
-        if node.get_role_name() == role and name in (None, node.get_name()) and (
+        if node.get_role() == role and name in (None, node.get_name()) and (
             description is None or node.get_description() == description
         ):
             return node
@@ -46,14 +51,18 @@ def find(root, role, name=None, description=None):
 
 
 def act(node, action):
-    names = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    names = action_names(node)
     if action not in names:
         sys.exit(f"screen reader: {node.get_name()!r} offers {names}, not {action}")
-    node.do_action(names.index(action))
+    Atspi.Action.do_action(node, names.index(action))
+
+
+def action_names(node):
+    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
 
 
 def text_of(node):
-    return node.get_text(0, node.get_character_count())
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def expect(what, actual, wanted):
@@ -64,24 +73,24 @@ def expect(what, actual, wanted):
 def main():
     desktop = Atspi.get_desktop(0)
     app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
-    humidity = wait_for("the first humidity", lambda: find(app, "text", "First humidity"))
-    humidity.set_text_contents("50")
-    act(find(app, "push button", "Calculate"), "Press")
-    result = find(app, "label", description="First humidity at the second temperature")
+    humidity = wait_for("the first humidity", lambda: find(app, Role.TEXT, "First humidity"))
+    Atspi.EditableText.set_text_contents(humidity, "50")
+    act(find(app, Role.PUSH_BUTTON, "Calculate"), "Press")
+    result = find(app, Role.LABEL, description="First humidity at the second temperature")
     wait_for("the result 39", lambda: result.get_name() == "39" or None)
 
-    act(find(app, "menu item", "Settings"), "Press")
-    celsius = wait_for("the Celsius option", lambda: find(app, "radio button", "Celsius"))
+    act(find(app, Role.MENU_ITEM, "Settings"), "Press")
+    celsius = wait_for("the Celsius option", lambda: find(app, Role.RADIO_BUTTON, "Celsius"))
     act(celsius, "Toggle")
-    temperature = find(app, "text", "First temperature")
+    temperature = find(app, Role.TEXT, "First temperature")
     wait_for("the temperature in Celsius", lambda: text_of(temperature) == "18" or None)
-    expect("the second temperature", text_of(find(app, "text", "Second temperature")), "22")
-    expect("the unit", find(app, "label", description="Unit of the first temperature").get_name(), "\u00b0C")
+    expect("the second temperature", text_of(find(app, Role.TEXT, "Second temperature")), "22")
+    expect("the unit", find(app, Role.LABEL, description="Unit of the first temperature").get_name(), "\u00b0C")
     expect("the Celsius option", celsius.get_state_set().contains(Atspi.StateType.CHECKED), True)
 
-    act(find(app, "menu item", "About"), "Press")
-    link = wait_for("the credit line", lambda: find(app, "link"))
-    expect("the credit line's actions", [link.get_action_name(i) for i in range(link.get_n_actions())], ["Press"])
+    act(find(app, Role.MENU_ITEM, "About"), "Press")
+    link = wait_for("the credit line", lambda: find(app, Role.LINK))
+    expect("the credit line's actions", action_names(link), ["Press"])
     print("screen reader: typed, calculated, chose Celsius and found the link through AT-SPI")
 
 
