@@ -1,12 +1,22 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing need; quiet and quick when all are there.
-# With "windows": those that building for Windows and testing under Wine need, and the source package list
-# that Qt's source comes from.
+# Installs the Debian packages that building, running and testing need, on Debian 12 or 13; quiet and quick
+# when all are there. With "windows": those that building for Windows and testing under Wine need, and the
+# source packages of the machine's own release, where Qt's source comes from. With "display": only the
+# virtual display and its tools, for a program installed otherwise.
 set -euo pipefail
+trap 'echo "install-deps: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+fail() {
+  echo "install-deps: $*" >&2
+  exit 1
+}
+command -v apt-get >/dev/null && [ -r /etc/os-release ] || fail "this is not Debian: no apt-get or /etc/os-release"
+
 display=(xvfb xauth jwm xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core)
-if [ "${1:-}" = windows ]; then
+if [ "${1:-}" = display ]; then
+  packages=("${display[@]}")
+elif [ "${1:-}" = windows ]; then
   packages=(
     cmake ninja-build qt6-base-dev dpkg-dev patch perl g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
     wine wine64 nsis icoutils binutils python3 "${display[@]}"
@@ -15,22 +25,20 @@ else
   packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format "${display[@]}"
+    clang libclang-rt-dev clang-format "${display[@]}"
     weston xwayland qt6-wayland dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file git reuse lintian diffoscope-minimal
     ${TERVANE_EXTRA_PACKAGES:-}
   )
 fi
 
+# Qt's source for the Windows build: the source packages of the machine's own release, from the archive it
+# already uses. Written once; the machine's own lists stay as they are.
 update=false
 source_list=/etc/apt/sources.list.d/tervane-src.sources
 if [ "${1:-}" = windows ] && [ ! -f "$source_list" ]; then
-  # Qt's own source, from the archive the machine already uses.
-  archive=$(grep -ls '^Suites:.*\bbookworm\b' /etc/apt/sources.list.d/*.sources | head -1)
-  uri=$([ -n "$archive" ] && awk '/^URIs:/{print $2; exit}' "$archive" || true)
-  [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
-  printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: %s\n' \
-    "$uri" /usr/share/keyrings/debian-archive-keyring.gpg >"$source_list"
+  sources=$(bash "$(dirname "$0")/archive.sh" deb-src) || fail "Qt's source cannot be fetched"
+  printf '%s\n' "$sources" >"$source_list"
   update=true
 fi
 

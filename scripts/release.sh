@@ -5,12 +5,13 @@
 # DEB, the Windows ZIP and installer, and SHA256SUMS over them; with --linux, the source archive and the
 # DEB alone. The packages are built from the source archive itself, with the commit's time as
 # SOURCE_DATE_EPOCH and a fixed umask, time zone and locale, so that anyone who builds the same commit on
-# Debian 12 gets the same bytes. Run as root; installs what is missing (on first use, Qt for Windows too:
+# the same Debian release gets the same bytes. Run as root; installs what is missing (on first use, Qt for Windows too:
 # about half an hour).
 #
 # The folder may be new, empty, or hold a previous release and nothing else: that release's files are
 # replaced once the new one is built. A folder with anything else in it is refused before any work.
 set -euo pipefail
+trap 'echo "release: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 usage() {
   echo "usage: bash scripts/release.sh [--linux] [FOLDER]   (FOLDER: release/ by default)" >&2
   exit "${1:-2}"

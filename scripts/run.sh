@@ -4,6 +4,7 @@
 # Installs what is missing, builds and starts Tervane. Without a display it starts it on Xvfb and
 # saves a screenshot to screenshot.png.
 set -euo pipefail
+trap 'echo "run: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --workflow --preset build

@@ -1,11 +1,12 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Tervane for Windows on Debian 12, as root: installs what is missing, builds Qt for Windows once
+# Builds Tervane for Windows on Debian 12 or 13, as root: installs what is missing, builds Qt for Windows once
 # into a cache outside the work tree (/var/cache/tervane, or TERVANE_CACHE), cross-builds the program and
 # its tests, and runs them under Wine on Xvfb; the packages test leaves the portable ZIP and the installer
 # it checked in build-windows/package/.
 set -euo pipefail
+trap 'echo "windows: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 source scripts/cross/ready.sh
 export CTEST_PARALLEL_LEVEL=$(nproc)

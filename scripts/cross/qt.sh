@@ -42,6 +42,8 @@ flags=(
   # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
+# Qt 6.8 writes a bill of materials, which asks for every library's target, PCRE2's too, switched off or not.
+dpkg --compare-versions "$version" ge 6.8 && flags+=(-DQT_GENERATE_SBOM=OFF)
 # Comments change no build: the toolchain file counts without them. The layout number counts what the
 # cache holds besides Qt itself.
 layout=2
@@ -58,7 +60,8 @@ mkdir -p "$work"
 echo "Building Qt $version for Windows into $prefix (once; about half an hour on two cores)" >&2
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 if [ -z "$source_dir" ]; then
-  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
+  (cd "$work" && apt-get source -qq "qt6-base=$version") >"$work/source.log" 2>&1 ||
+    { echo "qt: the source of qt6-base $version could not be fetched: $(tail -3 "$work/source.log")" >&2; exit 1; }
   source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
   for patch in "$here"/qt-patches/*.patch; do patch -d "$source_dir" -p1 -s <"$patch"; done
 fi

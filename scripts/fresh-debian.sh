@@ -1,0 +1,55 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: The Tervane team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command as root on a fresh minimal Debian of another release, built in a chroot from the archive
+# this machine uses: a clone of this checkout's HEAD at /root/project, the files given in /root/files. The
+# chroot is a new folder, removed at the end. Run as root.
+# Usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FILE...]     e.g. trixie 'bash scripts/test.sh'
+set -euo pipefail
+trap 'echo "fresh-debian: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+fail() {
+  echo "fresh-debian: $*" >&2
+  exit 1
+}
+[ $# -ge 2 ] || fail "usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FILE...]"
+release=$1
+command=$2
+shift 2
+[ "$(id -u)" = 0 ] || fail "building a Debian needs root"
+for file in "$@"; do [ -f "$file" ] || fail "no file $file"; done
+cd "$(dirname "$0")/.."
+[[ $(dpkg-query -W -f='${Status}' debootstrap 2>/dev/null) == "install ok installed" ]] ||
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+sources=$(bash scripts/archive.sh deb "$release")
+mirror=$(awk '/^URIs:/ { print $2; exit }' <<<"$sources")
+
+root=$(mktemp -d /var/tmp/tervane-"$release"-XXXXXX)
+log=$(mktemp)
+# Only what this script made goes: the mounts first, and the folder only once nothing is mounted in it.
+cleanup() {
+  local mount
+  for mount in dev sys proc; do umount -R "$root/$mount" 2>/dev/null || true; done
+  if grep -q " $root/" /proc/mounts; then
+    echo "fresh-debian: $root still has mounts; left in place" >&2
+  else
+    rm -rf --one-file-system "$root"
+  fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+echo "fresh-debian: Debian '$release' from $mirror in $root"
+debootstrap --variant=minbase "$release" "$root" "$mirror" >"$log" 2>&1 || fail "debootstrap failed: $(tail -5 "$log")"
+rm -f "$root/etc/apt/sources.list"
+printf '%s\n' "$sources" >"$root/etc/apt/sources.list.d/debian.sources"
+cp /etc/resolv.conf "$root/etc/" 2>/dev/null || true
+cp -a /etc/apt/apt.conf.d/. "$root/etc/apt/apt.conf.d/" 2>/dev/null || true
+mount -t proc proc "$root/proc"
+# Slaves: an unmount inside the chroot must never reach this machine's own /sys and /dev.
+mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
+mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+git clone -q "$PWD" "$root/root/project"
+mkdir "$root/root/files"
+[ $# -eq 0 ] || cp -- "$@" "$root/root/files/"
+chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  bash -c "cd /root/project && $command"
