@@ -24,6 +24,7 @@ sources=$(bash scripts/archive.sh deb "$release")
 mirror=$(awk '/^URIs:/ { print $2; exit }' <<<"$sources")
 
 root=$(mktemp -d /var/tmp/tervane-"$release"-XXXXXX)
+chmod 755 "$root"  # a system's root, which apt's own user reads too
 log=$(mktemp)
 # Only what this script made goes: the mounts first, and the folder only once nothing is mounted in it.
 cleanup() {
@@ -43,7 +44,10 @@ debootstrap --variant=minbase "$release" "$root" "$mirror" >"$log" 2>&1 || fail 
 rm -f "$root/etc/apt/sources.list"
 printf '%s\n' "$sources" >"$root/etc/apt/sources.list.d/debian.sources"
 cp /etc/resolv.conf "$root/etc/" 2>/dev/null || true
-cp -a /etc/apt/apt.conf.d/. "$root/etc/apt/apt.conf.d/" 2>/dev/null || true
+# The machine's own apt settings (a proxy, say), but none that a package of this release installed there.
+for setting in /etc/apt/apt.conf.d/*; do
+  dpkg -S "$setting" >/dev/null 2>&1 || cp -a "$setting" "$root/etc/apt/apt.conf.d/"
+done
 mount -t proc proc "$root/proc"
 # Slaves: an unmount inside the chroot must never reach this machine's own /sys and /dev.
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
