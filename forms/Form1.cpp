@@ -51,6 +51,7 @@ Label* Result(QWidget* client, const QString& role) {
   label->setForeColor(SystemColor(COLOR_WINDOWTEXT));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setRole(role);
+  label->setUnit(QStringLiteral("%"));
   return label;
 }
 
@@ -68,6 +69,26 @@ Form1::Form1()
   setWindowIcon(icon);
   CreateControls();
   CreateMenu();
+  NameControls({{Text1, "Text1"},
+                {Label5, "Label5"},
+                {Text3, "Text3"},
+                {Label3, "Label3"},
+                {Text2, "Text2"},
+                {Label6, "Label6"},
+                {Picture1, "Picture1"},
+                {Label1, "Label1"},
+                {Label4, "Label4"},
+                {Text4, "Text4"},
+                {Label7, "Label7"},
+                {Label8, "Label8"},
+                {Label9, "Label9"},
+                {Command1, "Command1"},
+                {View->menuAction(), "View"},
+                {mnuTopmost, "mnuTopmost"},
+                {Transparency, "Transparency"},
+                {Settings, "Settings"},
+                {DewPoint, "DewPoint"},
+                {About, "About"}});
 }
 
 void Form1::CreateControls() {
@@ -82,6 +103,7 @@ void Form1::CreateControls() {
   Text2 = Field(c, tr("First humidity"), humidity);
   Label6 = Caption(c, "%", kWhite, tr("Unit of the first humidity"));
   Picture1 = new PictureBox(c, QStringLiteral(":/arrow.bmp"), SystemColor(COLOR_WINDOW));
+  Picture1->setAccessibleName(tr("Arrow to the humidities at the second temperature"));
   Label1 = Result(c, tr("First humidity at the second temperature"));
   Label4 = Caption(c, "%", kLightYellow, tr("Unit of the first result"));
   Text4 = Field(c, tr("Second humidity"), humidity);

@@ -21,6 +21,7 @@ Form2::Form2()
   Slider1 = new Slider(client(), {Qt::Horizontal, 0, 100, 1, 5, 100});
   Slider1->setAccessibleName(tr("Opacity of the main window"));
   Place(Slider1, 147, 147, 1967, 301);
+  NameControls({{Slider1, "Slider1"}});
   connect(Slider1, &Slider::Scroll, this, &Form2::Slider1_Scroll);
   connect(Slider1, &Slider::LostFocus, this, &Form2::Slider1_LostFocus);
 }

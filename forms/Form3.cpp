@@ -46,6 +46,7 @@ Form3::Form3()
   Place(Slider2, 1225, 49, 301, 1967);
   Place(Label1, 240, 2175, 405, 210);
   Place(Label2, 1170, 2175, 405, 210);
+  NameControls({{Slider1, "Slider1"}, {Slider2, "Slider2"}, {Label1, "Label1"}, {Label2, "Label2"}});
   setTabOrder(Slider1, Slider2);
 
   connect(Slider1, &Slider::Scroll, this, &Form3::Slider1_Scroll);

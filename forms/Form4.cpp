@@ -52,6 +52,12 @@ Form4::Form4()
   Place(Slider2, 1225, 343, 301, 3584);
   Place(Label2, 1029, 98, 693, 203);
   Place(Label4, 1035, 4035, 690, 210);
+  NameControls({{Slider1, "Slider1"},
+                {Label1, "Label1"},
+                {Label3, "Label3"},
+                {Slider2, "Slider2"},
+                {Label2, "Label2"},
+                {Label4, "Label4"}});
   setTabOrder(Slider1, Slider2);
 
   connect(Slider1, &Slider::Scroll, this, &Form4::Slider1_Scroll);

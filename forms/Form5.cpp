@@ -39,6 +39,12 @@ Form5::Form5()
   Place(Option3, 240, 1050, 810, 255);
   Place(Option4, 240, 1395, 975, 255);
   Place(Button1, 540, 2010, 1200, 405);
+  NameControls({{Frame1, "Frame1"},
+                {Option1, "Option1"},
+                {Option2, "Option2"},
+                {Option3, "Option3"},
+                {Option4, "Option4"},
+                {Button1, "Button1"}});
   setTabOrder(Button1, Option4);
   setTabOrder(Option4, Option3);
   setTabOrder(Option3, Option2);

@@ -36,6 +36,8 @@ frmAbout::frmAbout()
   Place(lblVersion, 690, 660, 3885, 345);
   Place(lblDescription, 690, 1020, 3285, 315);
   Place(cmdOK, 1995, 1560, 1260, 345);
+  NameControls(
+      {{lblTitle, "lblTitle"}, {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"}, {cmdOK, "cmdOK"}});
   setDefaultButton(cmdOK);
   setCancelButton(cmdOK);
   cmdOK->setFocus();

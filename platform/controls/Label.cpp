@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-// A label as a screen reader sees it: its caption as its name, and a clickable one is a link that can be
-// pressed, which raises Click as a mouse click does.
+// A label as a screen reader sees it: its caption as its name, or a value's role, caption and unit; and a
+// clickable one is a link that can be pressed, which raises Click as a mouse click does.
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -22,7 +22,7 @@ class LabelAccessible : public QAccessibleWidget {
     return label()->RaisesClick() ? QAccessible::Link : QAccessible::StaticText;
   }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->Caption();
+    if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) return Name();
     return QAccessibleWidget::text(kind);
   }
   QStringList actionNames() const override {
@@ -34,6 +34,11 @@ class LabelAccessible : public QAccessibleWidget {
 
  private:
   Label* label() const { return static_cast<Label*>(widget()); }
+  QString Name() const {
+    if (label()->Unit().isEmpty()) return label()->Caption();
+    if (label()->Caption().isEmpty()) return label()->Role();
+    return Label::tr("%1: %2 %3").arg(label()->Role(), label()->Caption(), label()->Unit());
+  }
 };
 
 QAccessibleInterface* AccessibleLabel(const QString&, QObject* object) {
@@ -56,6 +61,8 @@ void Label::setRole(const QString& role) {
   role_ = role;
   setAccessibleDescription(role);
 }
+
+void Label::setUnit(const QString& unit) { unit_ = unit; }
 
 void Label::setFault(const QString& why) {
   setToolTip(why);

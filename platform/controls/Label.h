@@ -22,6 +22,11 @@ class Label : public QLabel {
 
   // What the label is for, for screen readers; its name stays its caption.
   void setRole(const QString& role);
+  // For a value with a unit, such as a result: screen readers hear the role, the caption and the unit as its
+  // name, and the role alone while it is blank.
+  void setUnit(const QString& unit);
+  QString Unit() const { return unit_; }
+  QString Role() const { return role_; }
   // Why the label shows nothing where it should show something, in its tool tip and after its role; empty
   // when it shows what it should.
   void setFault(const QString& why);
@@ -34,6 +39,7 @@ class Label : public QLabel {
 
  private:
   QString role_;
+  QString unit_;
 };
 
 }  // namespace platform

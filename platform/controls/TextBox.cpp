@@ -58,6 +58,8 @@ void TextBox::showFault() {
   if (isFaulty()) description << fault_;
   if (!controls_.isEmpty()) description << tr("F4 opens the %1 window").arg(controls_);
   setAccessibleDescription(description.join(QStringLiteral(". ")));
+  // Windows' screen readers read the same as the field's help text.
+  setWhatsThis(accessibleDescription());
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

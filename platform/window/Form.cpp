@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/Form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -30,6 +31,8 @@ namespace {
 class ClientArea : public QWidget {
  public:
   ClientArea(const QString& picture, QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(Accessible), true);
+    Q_UNUSED(accessible);
     if (!picture.isEmpty()) picture_.load(picture);
   }
 
@@ -44,6 +47,13 @@ class ClientArea : public QWidget {
   }
 
  private:
+  // To screen readers the pane that holds the controls, as a dialog's is: no group of its own, and its picture
+  // only a background.
+  static QAccessibleInterface* Accessible(const QString&, QObject* object) {
+    auto* area = dynamic_cast<ClientArea*>(object);
+    return area ? new QAccessibleWidget(area, QAccessible::Pane) : nullptr;
+  }
+
   QPixmap picture_;
 };
 
@@ -98,6 +108,10 @@ void Form::setDefaultButton(QPushButton* button) {
 void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
 void Form::Unload() { close(); }
+
+void Form::NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+  for (const auto& [control, name] : controls) control->setObjectName(QLatin1StringView(name));
+}
 
 void Form::MakeTopmost() { SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW); }
 

@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QMenu;
 class QMenuBar;
@@ -50,6 +52,8 @@ class Form : public QWidget {
  protected:
   // Places the window above every window that is not top-most, unmoved and unresized, and shows it.
   void MakeTopmost();
+  // Each control's name in the program, which Windows' UI Automation reports as its AutomationId.
+  static void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
 
   virtual void Form_Load() {}
   virtual void Form_Unload() {}

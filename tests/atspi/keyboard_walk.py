@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from screen_reader import Atspi, Role, children, descendants, expect, find, text_of, wait_for
+from screen_reader import RESULT, Atspi, Role, children, descendants, expect, find, text_of, wait_for
 
 
 def keys(*names):
@@ -115,13 +115,13 @@ def main():
     focus_is(app, Role.PUSH_BUTTON, "Calculate")
     keys("Return")
     result = find(app, Role.LABEL, description="First humidity at the second temperature")
-    wait_for("the result 39 after Enter on Calculate", lambda: result.get_name() == "39" or None)
+    wait_for("the result 39 after Enter on Calculate", lambda: result.get_name() == f"{RESULT}: 39 %" or None)
 
     # DewPoint, on the menu bar.
     menu("Right", "Return")
     second = find(app, Role.TEXT, "Second temperature")
     wait_for("the dew point in the second temperature", lambda: text_of(second) != "71.6" or None)
-    wait_for("the result 100", lambda: result.get_name() == "100" or None)
+    wait_for("the result 100", lambda: result.get_name() == f"{RESULT}: 100 %" or None)
 
     # Always On Top, off and on again.
     top = find(app, Role.MENU_ITEM, "Always On Top")

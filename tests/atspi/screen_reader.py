@@ -19,6 +19,9 @@ warnings.simplefilter("ignore", DeprecationWarning)
 # interfaces' (get_text).
 Role = Atspi.Role
 
+# What a screen reader says of the first result: what it is, its value and its unit.
+RESULT = "First humidity at the second temperature"
+
 
 def wait_for(what, find, seconds=10):
     deadline = time.monotonic() + seconds
@@ -77,7 +80,7 @@ def main():
     Atspi.EditableText.set_text_contents(humidity, "50")
     act(find(app, Role.PUSH_BUTTON, "Calculate"), "Press")
     result = find(app, Role.LABEL, description="First humidity at the second temperature")
-    wait_for("the result 39", lambda: result.get_name() == "39" or None)
+    wait_for("the result 39", lambda: result.get_name() == f"{RESULT}: 39 %" or None)
 
     act(find(app, Role.MENU_ITEM, "Settings"), "Press")
     celsius = wait_for("the Celsius option", lambda: find(app, Role.RADIO_BUTTON, "Celsius"))

@@ -38,7 +38,37 @@ QAccessibleInterface* MenuBarItem(QMenuBar* bar, const QString& name) {
   return nullptr;
 }
 
+// A control as a screen reader finds it: its name in the program (Windows' AutomationId), its role and what
+// the screen reader says of it.
+struct Element {
+  QString id;
+  QAccessible::Role role;
+  QString name;
+  bool operator==(const Element&) const = default;
+};
+
+QString Shown(const Element& e) { return QString("%1 (role %2) \"%3\"").arg(e.id).arg(int(e.role)).arg(e.name); }
+
+// The roles a screen reader stops at; the containers (windows, panes, the menu bar) it passes through.
+bool StopsAt(QAccessible::Role role) {
+  return role != QAccessible::Window && role != QAccessible::Pane && role != QAccessible::Client &&
+         role != QAccessible::MenuBar && role != QAccessible::PopupMenu;
+}
+
+void CollectStops(QAccessibleInterface* node, QList<Element>& into) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (!child) continue;
+    if (StopsAt(child->role()))
+      into << Element{child->object() ? child->object()->objectName() : QString(), child->role(),
+                      child->text(QAccessible::Name)};
+    CollectStops(child, into);
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Element)
 
 // A screen reader operates every control with the same result as the mouse and keyboard, and every
 // handler runs once for each of its actions.
@@ -163,6 +193,96 @@ class AccessibilityTest : public GuiTest {
     dewPoint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(main().Text3->Text(), QString("56.31"));
     QCOMPARE(main().Label1->Caption(), QString("100"));
+  }
+
+  // Every window as a screen reader reads it, from the windows' design: each control it stops at says what
+  // it is and carries its name in the program; a result says what it is, its value and its unit; the arrow
+  // says what it shows. Nothing is there that the design does not name.
+  void everyWindowReadsAsDesigned_data() {
+    QTest::addColumn<int>("window");  // -1 the main window with its menus, else a Window
+    QTest::addColumn<QList<Element>>("elements");
+    using R = QAccessible::Role;
+    const QString percent = "%", fahrenheit = QStringLiteral(u"\u00BAF");
+    QTest::newRow("main") << -1
+                          << QList<Element>{
+                                 {"Text1", R::EditableText, "First temperature"},
+                                 {"Label5", R::StaticText, fahrenheit},
+                                 {"Text3", R::EditableText, "Second temperature"},
+                                 {"Label3", R::StaticText, fahrenheit},
+                                 {"Text2", R::EditableText, "First humidity"},
+                                 {"Label6", R::StaticText, percent},
+                                 {"Picture1", R::Graphic, "Arrow to the humidities at the second temperature"},
+                                 {"Label1", R::StaticText, "First humidity at the second temperature: 59 %"},
+                                 {"Label4", R::StaticText, percent},
+                                 {"Text4", R::EditableText, "Second humidity"},
+                                 {"Label7", R::StaticText, percent},
+                                 {"Label8", R::StaticText, "Second humidity at the second temperature: 74 %"},
+                                 {"Label9", R::StaticText, percent},
+                                 {"Command1", R::Button, "Calculate"},
+                                 {"View", R::MenuItem, "View"},
+                                 {"mnuTopmost", R::MenuItem, "Always On Top"},
+                                 {"Transparency", R::MenuItem, "Density"},
+                                 {"Settings", R::MenuItem, "Settings"},
+                                 {"DewPoint", R::MenuItem, "DewPoint"},
+                                 {"About", R::MenuItem, "About"},
+                             };
+    QTest::newRow("density") << int(Window::Density)
+                             << QList<Element>{{"Slider1", R::Slider, "Opacity of the main window"}};
+    QTest::newRow("settings") << int(Window::Settings) << QList<Element>{{"Frame1", R::Grouping, "Temperature scale"},
+                                                                         {"Option1", R::RadioButton, "Celsius"},
+                                                                         {"Option2", R::RadioButton, "Fahrenheit"},
+                                                                         {"Option3", R::RadioButton, "Kelvin"},
+                                                                         {"Option4", R::RadioButton, "Rankine"},
+                                                                         {"Button1", R::Button, "OK"}};
+    QTest::newRow("temperature") << int(Window::Temperature)
+                                 << QList<Element>{{"Slider1", R::Slider, "First temperature"},
+                                                   {"Label1", R::StaticText, "64.4" + fahrenheit},
+                                                   {"Label3", R::StaticText, QStringLiteral(u"18\u00BAC")},
+                                                   {"Slider2", R::Slider, "Second temperature"},
+                                                   {"Label2", R::StaticText, QStringLiteral(u"22\u00BAC")},
+                                                   {"Label4", R::StaticText, "71.6" + fahrenheit}};
+    QTest::newRow("humidity") << int(Window::Humidity)
+                              << QList<Element>{{"Slider1", R::Slider, "First humidity"},
+                                                {"Slider2", R::Slider, "Second humidity"},
+                                                {"Label1", R::StaticText, "75%"},
+                                                {"Label2", R::StaticText, "95%"}};
+    QTest::newRow("about") << int(Window::About)
+                           << QList<Element>{{"lblTitle", R::StaticText, "Tervane"},
+                                             {"lblVersion", R::StaticText, "Version 2.0.20"},
+                                             {"lblDescription", R::Link, "By the Tervane team"},
+                                             {"cmdOK", R::Button, "OK"}};
+  }
+  void everyWindowReadsAsDesigned() {
+    QFETCH(int, window);
+    QFETCH(QList<Element>, elements);
+    QObject* root = &main();
+    switch (window) {
+      case -1: break;
+      case int(Window::Density): main().Transparency->trigger(); break;
+      case int(Window::Settings): main().Settings->trigger(); break;
+      case int(Window::About): main().About->trigger(); break;
+      case int(Window::Temperature): QTest::mouseDClick(main().Text1, Qt::LeftButton); break;
+      case int(Window::Humidity): QTest::mouseDClick(main().Text2, Qt::LeftButton); break;
+    }
+    if (window >= 0) root = LoadedWindow(Window(window));
+    QVERIFY(root);
+    QList<Element> found;
+    CollectStops(Accessible(root), found);
+    for (const Element& expected : elements)
+      QVERIFY2(found.contains(expected), qPrintable("missing " + Shown(expected)));
+    for (const Element& element : found)
+      QVERIFY2(elements.contains(element), qPrintable("not in the design: " + Shown(element)));
+  }
+
+  void aResultSaysWhyItIsBlank() {
+    TypeInto(main().Text2, "abc");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QAccessibleInterface* result = Accessible(main().Label1);
+    QCOMPARE(result->text(QAccessible::Name), QString("First humidity at the second temperature"));
+    QVERIFY(result->text(QAccessible::Description).startsWith("First humidity at the second temperature. "));
+    TypeInto(main().Text2, "50");
+    QTest::mouseClick(main().Command1, Qt::LeftButton);
+    QCOMPARE(result->text(QAccessible::Name), QString("First humidity at the second temperature: 39 %"));
   }
 
   void theFieldsAreEditableText() {
