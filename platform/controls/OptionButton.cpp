@@ -2,33 +2,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/OptionButton.h"
 
-#include <QFocusEvent>
 #include <QScopedValueRollback>
 
 namespace platform {
 
+// Tab and Shift+Tab stop once in a group of options, at the chosen one, as on Windows and in GTK: only the
+// chosen option is in the tab chain, so that the focus never passes another on its way in. The arrow keys
+// still move among them all, and a click still focuses.
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  setFocusPolicy(Qt::ClickFocus);
   connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
-  // A screen reader's toggle checks the option without a click.
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    // A screen reader's toggle checks the option without a click.
     if (checked && !quiet_) emit Click();
   });
+}
+
+// From any option of the group, Tab and Shift+Tab leave the group, even where the option with the focus is
+// no longer the chosen one (a screen reader chose another).
+bool OptionButton::focusNextPrevChild(bool next) {
+  QList<std::pair<QWidget*, Qt::FocusPolicy>> group;
+  if (autoExclusive() && parentWidget())
+    for (auto* option : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+      if (option->autoExclusive()) group.append({option, option->focusPolicy()});
+  for (const auto& [option, policy] : group) option->setFocusPolicy(Qt::ClickFocus);
+  const bool moved = QRadioButton::focusNextPrevChild(next);
+  for (const auto& [option, policy] : group) option->setFocusPolicy(policy);
+  return moved;
 }
 
 void OptionButton::nextCheckState() {
   const QScopedValueRollback<bool> quiet(quiet_, true);
   QRadioButton::nextCheckState();
-}
-
-// Tab and Shift+Tab stop once in a group of options, at the chosen one, as on Windows and in GTK; Qt
-// would stop at whichever comes first in the chain.
-void OptionButton::focusInEvent(QFocusEvent* event) {
-  const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  if (tabbed && !isChecked() && autoExclusive() && parentWidget())
-    for (auto* sibling : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-      if (sibling->isChecked() && sibling->autoExclusive() && sibling->isVisible() && sibling->isEnabled())
-        return sibling->setFocus(event->reason());
-  QRadioButton::focusInEvent(event);
 }
 
 void OptionButton::setValue(bool selected) {

@@ -24,7 +24,7 @@ class OptionButton : public QRadioButton {
 
  protected:
   void nextCheckState() override;
-  void focusInEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // A change of state whose Click is raised elsewhere (by clicked() or by setValue) or not at all.

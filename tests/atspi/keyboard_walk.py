@@ -7,6 +7,8 @@ import subprocess
 import sys
 import time
 
+from gi.repository import GLib
+
 from screen_reader import RESULT, Atspi, Role, children, descendants, expect, find, text_of, wait_for
 
 
@@ -40,6 +42,27 @@ def focus_is(app, role, name):
                     lambda: (lambda n: n if n and n.get_role() == role and n.get_name() == name else None)(
                         focused(app)))
     return node
+
+
+def heard_focus(action, seconds=1.0):
+    """The controls the bus tells a screen reader gain the focus while the action runs, in order: a screen
+    reader announces each, the last one longest."""
+    heard = []
+
+    def on_focus(event):
+        if event.detail1:
+            heard.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+    action()
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+    listener.deregister("object:state-changed:focused")
+    return heard
 
 
 def value_of(node):
@@ -146,8 +169,9 @@ def main():
     menu("Down", "Down", "Down", "Return")
     wait_for("the Settings window", lambda: window(app, "Settings"))
     focus_is(app, Role.PUSH_BUTTON, "OK")
-    keys("Tab")
+    heard = heard_focus(lambda: keys("Tab"))
     focus_is(app, Role.RADIO_BUTTON, "Fahrenheit")
+    expect("what a screen reader hears on Tab from OK", heard, ["Fahrenheit"])
     for _ in range(3):
         if focused(app).get_name() == "Celsius":
             break

@@ -66,6 +66,21 @@ void CollectStops(QAccessibleInterface* node, QList<Element>& into) {
   }
 }
 
+// The controls that receive the focus, in order, while it listens. Qt tells a screen reader of each, so one
+// visited on the way is announced after the one that keeps the focus. (Qt's own accessibility events need a
+// platform with a bridge; the AT-SPI walk listens to those.)
+class FocusVisits : public QObject {
+ public:
+  FocusVisits() { qApp->installEventFilter(this); }
+  QList<QObject*> visited;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) visited << watched;
+    return false;
+  }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Element)
@@ -272,6 +287,27 @@ class AccessibilityTest : public GuiTest {
       QVERIFY2(found.contains(expected), qPrintable("missing " + Shown(expected)));
     for (const Element& element : found)
       QVERIFY2(elements.contains(element), qPrintable("not in the design: " + Shown(element)));
+  }
+
+  // Tab and Shift+Tab from OK stop at the chosen scale, and that is the one control a screen reader is
+  // told of; a focus that visits another option on the way would be announced last.
+  void theScreenReaderHearsOnlyTheChosenOption_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("back");
+    for (int scale = 1; scale <= 4; ++scale)
+      for (bool back : {false, true}) QTest::addRow("scale %d, %s", scale, back ? "Shift+Tab" : "Tab") << scale << back;
+  }
+  void theScreenReaderHearsOnlyTheChosenOption() {
+    QFETCH(int, scale);
+    QFETCH(bool, back);
+    main().Settings->trigger();
+    option(scale)->click();
+    Form5::Get().Button1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&Form5::Get()));
+    FocusVisits focus;
+    QTest::keyClick(Form5::Get().Button1, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), option(scale));
+    QCOMPARE(focus.visited, QList<QObject*>{option(scale)});
   }
 
   void aResultSaysWhyItIsBlank() {
