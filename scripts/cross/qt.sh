@@ -42,8 +42,11 @@ flags=(
   # Debian's source lacks the tablet library; the DirectWrite font database needs Direct2D in 6.4.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
-# Qt 6.8 writes a bill of materials, which asks for every library's target, PCRE2's too, switched off or not.
-dpkg --compare-versions "$version" ge 6.8 && flags+=(-DQT_GENERATE_SBOM=OFF)
+if dpkg --compare-versions "$version" ge 6.8; then
+  # Qt 6.8 writes a bill of materials, which asks for every library's target, PCRE2's too, switched off or
+  # not; and its Windows 11 style gives menus a shadow with the graphics view's effects.
+  flags=("${flags[@]/-DFEATURE_graphicsview=OFF/-DFEATURE_graphicsview=ON}" -DQT_GENERATE_SBOM=OFF)
+fi
 # Comments change no build: the toolchain file counts without them. The layout number counts what the
 # cache holds besides Qt itself.
 layout=2
