@@ -47,7 +47,9 @@ def entry_files(folder, entry, tree):
     """The files of Qt's source tree that an entry covers. Its Files field names them where it can; a
     folder of its own (a bundled library) is all its; in a folder shared with Qt's own code, the files
     named after the entry or its licence file, or else the folder's files."""
-    named = {f"{folder}/{token}" for token in re.split(r"[\s,]+", entry.get("Files", ""))} & tree
+    files = entry.get("Files", "")  # a string of names, or from Qt 6.8 a list
+    tokens = files if isinstance(files, list) else re.split(r"[\s,]+", files)
+    named = {f"{folder}/{token}" for token in tokens} & tree
     if named:
         return named
     inside = {path for path in tree if path.startswith(folder + "/")}

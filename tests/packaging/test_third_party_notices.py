@@ -23,12 +23,17 @@ ENTRIES = [
     ("src/gui/opengl", {"Id": "opengl-headers", "Name": "OpenGL headers", "LicenseFile": "KHRONOS.txt"}, "GL TEXT"),
     ("src/gui/text", {"Id": "unicode-cldr", "Name": "CLDR", "Files": "qlocale_data_p.h",
                       "LicenseFile": "UNICODE_LICENSE.txt"}, "CLDR TEXT"),
+    # Qt 6.8 lists an entry's files as a list.
+    ("src/corelib/text", {"Id": "unicode-tables", "Name": "Unicode tables",
+                          "Files": ["qunicodetables_p.h", "qunicodetables.cpp"], "LicenseFile": "TABLES.txt"},
+     "TABLES TEXT"),
 ]
 FILES = [
     "src/3rdparty/libfoo/foo.c", "src/3rdparty/libbar/bar.c", "src/3rdparty/sha1/sha1.cpp",
     "src/corelib/tools/qhash.cpp", "src/corelib/tools/qcryptographichash.cpp", "src/corelib/tools/LICENSE.siphash",
     "src/corelib/kernel/qobject.cpp", "src/corelib/kernel/qeventdispatcher_cf.mm",
     "src/gui/opengl/qopengl.cpp", "src/gui/text/qlocale_data_p.h", "src/gui/text/qlocale.cpp",
+    "src/corelib/text/qunicodetables.cpp", "src/corelib/text/qunicodetables_p.h", "src/corelib/text/qstring.cpp",
 ]
 # What each object was compiled from: sha1.cpp is included, never compiled on its own; the CLDR table is a
 # header that qlocale.cpp includes.
@@ -39,6 +44,8 @@ OBJECTS = {
     "qcryptographichash.cpp.obj": ["src/corelib/tools/qcryptographichash.cpp", "src/3rdparty/sha1/sha1.cpp"],
     "qobject.cpp.obj": ["src/corelib/kernel/qobject.cpp"],
     "qlocale.cpp.obj": ["src/gui/text/qlocale.cpp", "src/gui/text/qlocale_data_p.h"],
+    "qunicodetables.cpp.obj": ["src/corelib/text/qunicodetables.cpp", "src/corelib/text/qunicodetables_p.h"],
+    "qstring.cpp.obj": ["src/corelib/text/qstring.cpp"],
 }
 
 
@@ -74,6 +81,8 @@ class NoticesTest(unittest.TestCase):
             ("an entry without files, in a linked folder", [("Core", "qhash.cpp.obj")], {"SIPHASH TEXT"}),
             ("another platform's file in a linked folder", [("Core", "qobject.cpp.obj")], set()),
             ("a header named by the entry", [("Gui", "qlocale.cpp.obj")], {"CLDR TEXT"}),
+            ("files named in a list", [("Core", "qunicodetables.cpp.obj")], {"TABLES TEXT"}),
+            ("a file beside those named in a list", [("Core", "qstring.cpp.obj")], set()),
         ]
         every = {text for _, _, text in ENTRIES}
         for name, linked, expected in cases:
