@@ -89,7 +89,10 @@ def qt_section(attribution, qt_version, linked_files, linked_modules):
         if entry.get("QtUsage"):
             parts.append(f"Used: {entry['QtUsage']}\n")
         parts.append(f"License: {entry.get('License', '')} ({entry.get('LicenseId', '')})\n")
-        parts.append(f"{entry.get('Copyright', '').strip()}\n\n")
+        copyright = entry.get("Copyright", "")
+        if isinstance(copyright, list):  # Qt 6.8 gives the lines as a list
+            copyright = "\n".join(copyright)
+        parts.append(f"{copyright.strip()}\n\n")
         for licence in licence_files(entry):
             path = os.path.normpath(os.path.join(attribution, folder, licence))
             parts.append(read(path).rstrip() + "\n\n")

@@ -23,10 +23,10 @@ ENTRIES = [
     ("src/gui/opengl", {"Id": "opengl-headers", "Name": "OpenGL headers", "LicenseFile": "KHRONOS.txt"}, "GL TEXT"),
     ("src/gui/text", {"Id": "unicode-cldr", "Name": "CLDR", "Files": "qlocale_data_p.h",
                       "LicenseFile": "UNICODE_LICENSE.txt"}, "CLDR TEXT"),
-    # Qt 6.8 lists an entry's files as a list.
+    # Qt 6.8 gives an entry's files and copyright lines as lists.
     ("src/corelib/text", {"Id": "unicode-tables", "Name": "Unicode tables",
-                          "Files": ["qunicodetables_p.h", "qunicodetables.cpp"], "LicenseFile": "TABLES.txt"},
-     "TABLES TEXT"),
+                          "Files": ["qunicodetables_p.h", "qunicodetables.cpp"], "LicenseFile": "TABLES.txt",
+                          "Copyright": ["(C) Table makers", "(C) Other table makers"]}, "TABLES TEXT"),
 ]
 FILES = [
     "src/3rdparty/libfoo/foo.c", "src/3rdparty/libbar/bar.c", "src/3rdparty/sha1/sha1.cpp",
@@ -95,6 +95,10 @@ class NoticesTest(unittest.TestCase):
         notices = self.notices([("BundledFoo", "foo.c.obj"), ("Core", "qhash.cpp.obj")])
         self.assertIn("\nQt 6.4.2 (Qt6Core)\n", notices)
         self.assertIn("Foo 1.2 (in Qt; libfoo)\nLicense: Foo License (Foo)\n(C) Foo people\n", notices)
+
+    def test_copyright_given_as_lines(self):
+        notices = self.notices([("Core", "qunicodetables.cpp.obj")])
+        self.assertIn("License:  ()\n(C) Table makers\n(C) Other table makers\n", notices)
 
 
 if __name__ == "__main__":
