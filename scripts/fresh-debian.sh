@@ -26,9 +26,19 @@ mirror=$(awk '/^URIs:/ { print $2; exit }' <<<"$sources")
 root=$(mktemp -d /var/tmp/tervane-"$release"-XXXXXX)
 chmod 755 "$root"  # a system's root, which apt's own user reads too
 log=$(mktemp)
-# Only what this script made goes: the mounts first, and the folder only once nothing is mounted in it.
+# Only what this script made goes: the processes left running in the chroot (a wineserver ending, say),
+# the mounts, and the folder only once nothing is mounted in it.
 cleanup() {
-  local mount
+  local mount signal process left
+  for signal in TERM KILL; do
+    left=()
+    for process in /proc/[0-9]*; do
+      [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && left+=("${process#/proc/}")
+    done
+    [ ${#left[@]} -eq 0 ] && break
+    kill -s $signal "${left[@]}" 2>/dev/null || true
+    sleep 1
+  done
   for mount in dev sys proc; do umount -R "$root/$mount" 2>/dev/null || true; done
   if grep -q " $root/" /proc/mounts; then
     echo "fresh-debian: $root still has mounts; left in place" >&2
