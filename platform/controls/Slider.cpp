@@ -46,10 +46,11 @@ void Slider::sliderChange(SliderChange change) {
 }
 
 // Windows' own slider moves the same for the keypad's keys and with Shift or Ctrl held; Alt's keys are the
-// window's.
+// window's, unless Ctrl is held too, as AltGr is.
 void Slider::keyPressEvent(QKeyEvent* event) {
   if (os::CommonControlsSliderKeys()) {
-    if (event->modifiers() & Qt::AltModifier) return event->ignore();
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier)) return event->ignore();
     if (const auto action = CommonControlsKeyAction(event->key())) return triggerAction(*action);
   }
   QSlider::keyPressEvent(event);

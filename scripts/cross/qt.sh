@@ -50,7 +50,11 @@ fi
 # Comments change no build: the toolchain file counts without them. The layout number counts what the
 # cache holds besides Qt itself.
 layout=2
-key=$( { echo "$version"; echo "$layout"; printf '%s\n' "${flags[@]}"; grep -v '^#' "$here/mingw-toolchain.cmake"; cat "$here"/qt-patches/*.patch; } | sha256sum | cut -c1-16)
+# The patches for every version, then those for this one's minor version (qt-patches/6.8/...).
+shopt -s nullglob
+minor=$(echo "$version" | cut -d. -f1,2)
+patches=("$here"/qt-patches/*.patch "$here/qt-patches/$minor"/*.patch)
+key=$( { echo "$version"; echo "$layout"; printf '%s\n' "${flags[@]}"; grep -v '^#' "$here/mingw-toolchain.cmake"; cat "${patches[@]}"; } | sha256sum | cut -c1-16)
 prefix="$cache/qt-$version-mingw-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -66,7 +70,7 @@ if [ -z "$source_dir" ]; then
   (cd "$work" && apt-get source -qq "qt6-base=$version") >"$work/source.log" 2>&1 ||
     { echo "qt: the source of qt6-base $version could not be fetched: $(tail -3 "$work/source.log")" >&2; exit 1; }
   source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  for patch in "$here"/qt-patches/*.patch; do patch -d "$source_dir" -p1 -s <"$patch"; done
+  for patch in "${patches[@]}"; do patch -d "$source_dir" -p1 -s <"$patch"; done
 fi
 # Qt's own toolchain file loads this one by its path: a copy in the cache, so that no checkout need stay.
 mkdir -p "$prefix"

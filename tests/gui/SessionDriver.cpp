@@ -41,9 +41,19 @@ const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 const char* const kSliderKeyNames[] = {"Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
-const char* const kKeyHoldNames[] = {"", "keypad ", "Shift+", "Ctrl+", "Alt+", "keypad (NumLock on) "};
-const Qt::KeyboardModifiers kKeyHoldModifiers[] = {Qt::NoModifier,      Qt::KeypadModifier, Qt::ShiftModifier,
-                                                   Qt::ControlModifier, Qt::AltModifier,    Qt::KeypadModifier};
+const char* const kKeyHoldNames[] = {"",          "keypad ",     "Shift+",
+                                     "Ctrl+",     "Alt+",        "keypad (NumLock on) ",
+                                     "Ctrl+Alt+", "Ctrl+Shift+", "Shift+keypad (NumLock on) "};
+const Qt::KeyboardModifiers kKeyHoldModifiers[] = {
+    Qt::NoModifier,
+    Qt::KeypadModifier,
+    Qt::ShiftModifier,
+    Qt::ControlModifier,
+    Qt::AltModifier,
+    Qt::KeypadModifier,
+    Qt::ControlModifier | Qt::AltModifier,
+    Qt::ControlModifier | Qt::ShiftModifier,
+    kCommonControlsSlider ? Qt::KeyboardModifiers(Qt::KeypadModifier) : Qt::KeypadModifier | Qt::ShiftModifier};
 // The wheel: bare, with Ctrl or with Shift.
 const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
 const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+"};
@@ -379,7 +389,7 @@ void SessionDriver::Slide(const Action& a) {
           hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
       BringForward(slider);
       QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
-      after = AfterKey(range, before, key, kKeyHoldModifiers[hold], os::CommonControlsSliderKeys());
+      after = AfterKey(range, before, key, kKeyHoldModifiers[hold], kCommonControlsSlider);
       break;
     }
     case ByWheel:

@@ -41,7 +41,9 @@ enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseM
 enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
 // How a key is held: bare, from the keypad with NumLock off, with Shift, Ctrl or Alt, from the keypad with
 // NumLock on.
-enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, KeyHolds };
+// How a slider key is held. AltGr arrives as Ctrl+Alt; Shift with a keypad key while NumLock is on gives the
+// navigation key, as Windows delivers it without Shift and X11 with Shift still held.
+enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, CtrlAlt, CtrlShift, ShiftNumLockOn, KeyHolds };
 // The keys that every window answers or ignores, pressed where its focus is.
 enum WindowKey { Escape, Enter, Tab, ShiftTab, WindowKeys };
 // The main window, beside the others, for a key pressed in a window.

@@ -60,7 +60,7 @@ Qt::Key WithNumLockOn(Qt::Key key) {
 int Within(const SliderRange& range, int position) { return std::clamp(position, range.minimum, range.maximum); }
 
 int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifiers modifiers, bool commonControls) {
-  if (commonControls && (modifiers & Qt::AltModifier)) return from;
+  if (commonControls && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)) return from;
   const Move move = commonControls ? CommonControlsMove(key) : ToolkitMove(key, range.vertical);
   if (move.end) return move.end < 0 ? range.minimum : range.maximum;
   return Within(range, from + move.singles * range.single + move.pages * range.page);

@@ -12,10 +12,18 @@ struct SliderRange {
 
 // Windows' common-controls slider, whatever its orientation: Left, Up and PageUp towards the minimum, Right,
 // Down and PageDown towards the maximum, Home and End to the ends; the keypad's keys (NumLock off), Shift
-// and Ctrl alike; Alt's keys are the window's. The toolkit on Linux: Up, Right and PageUp towards the
-// maximum of a horizontal slider and towards the top of a vertical one; no modifier changes a key. On
-// both, the keypad's digits (NumLock on) move nothing.
+// and Ctrl alike; Alt's keys are the window's, but with Ctrl too (AltGr) they are the slider's. The toolkit on Linux:
+// Up, Right and PageUp towards the maximum of a horizontal slider and towards the top of a vertical one; no modifier
+// changes a key. On both, the keypad's digits (NumLock on) move nothing.
 int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifiers modifiers, bool commonControls);
+
+// Whether this build's system has Windows' common-controls slider, which the tests know from the system they
+// were built for.
+#ifdef _WIN32
+constexpr bool kCommonControlsSlider = true;
+#else
+constexpr bool kCommonControlsSlider = false;
+#endif
 
 // One notch of the wheel, on both systems: three single steps, never more than a page; a page with Ctrl
 // or Shift held. Up goes towards the maximum of a horizontal slider and towards the top of a vertical one.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "GuiTest.h"
+#include "SliderConvention.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "platform/desktop/WindowServices.h"
@@ -58,7 +59,7 @@ class DensityTest : public GuiTest {
   void arrowsMoveOneAndPagesFive() {
     main().Transparency->trigger();
     // The page key towards the left end: PageUp on Windows, PageDown in the toolkit.
-    PressOn(window().Slider1, os::CommonControlsSliderKeys() ? Qt::Key_PageUp : Qt::Key_PageDown);
+    PressOn(window().Slider1, kCommonControlsSlider ? Qt::Key_PageUp : Qt::Key_PageDown);
     QCOMPARE(window().Slider1->Value(), 95);
     QCOMPARE(opacity(), 242);
     PressOn(window().Slider1, Qt::Key_Left);

@@ -95,7 +95,8 @@ class SliderEndsTest : public GuiTest {
   }
 
   // Each key moves a slider from its middle as this system's slider does (SliderConvention): bare, from the
-  // keypad (NumLock off), with Shift, Ctrl or Alt held; with NumLock on the keypad types digits.
+  // keypad (NumLock off), with Shift, Ctrl, Alt, Ctrl+Alt (AltGr) or Ctrl+Shift held; with NumLock on the
+  // keypad types digits.
   void keysMoveAsOnThisSystem_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("key");
@@ -108,7 +109,9 @@ class SliderEndsTest : public GuiTest {
                  {"Shift+", Qt::ShiftModifier},
                  {"Ctrl+", Qt::ControlModifier},
                  {"Shift+keypad ", Qt::ShiftModifier | Qt::KeypadModifier},
-                 {"Alt+", Qt::AltModifier}};
+                 {"Alt+", Qt::AltModifier},
+                 {"Ctrl+Alt+ (AltGr) ", Qt::ControlModifier | Qt::AltModifier},
+                 {"Ctrl+Shift+", Qt::ControlModifier | Qt::ShiftModifier}};
     for (Qt::Key key : kKeys)
       for (int which : {int(Density), int(FirstHumidity), int(FirstTemperature)}) {
         const QByteArray name = QKeySequence(key).toString().toLatin1();
@@ -128,8 +131,8 @@ class SliderEndsTest : public GuiTest {
     slider->setValue(middle);
     QSignalSpy scrolls(slider, &Slider::Scroll);
     QTest::keyClick(slider, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    const int expected = AfterKey(RangeOf(which), middle, Qt::Key(key), Qt::KeyboardModifiers(modifiers),
-                                  os::CommonControlsSliderKeys());
+    const int expected =
+        AfterKey(RangeOf(which), middle, Qt::Key(key), Qt::KeyboardModifiers(modifiers), kCommonControlsSlider);
     QCOMPARE(slider->Value(), expected);
     QCOMPARE(scrolls.count(), expected != middle ? 1 : 0);
   }

@@ -13,6 +13,9 @@
 #include "forms/frmAbout.h"
 #include "platform/controls/Slider.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/reference/DewPointReference.h"
+#include "tests/reference/GoffGratch.h"
+#include "tests/reference/ScaleReference.h"
 
 namespace {
 
@@ -88,9 +91,15 @@ class KeyboardWalkTest : public GuiTest {
     Press(VK_RETURN);
     QTRY_COMPARE(main().Label1->Caption(), QString("39"));
 
+    // The dew point of air at 64.4 F with 50 %, from the reference formulas, in hundredths of a degree F.
     Menu({VK_RIGHT, VK_RETURN});
     QTRY_COMPARE(main().Label1->Caption(), QString("100"));
-    QVERIFY(main().Text3->Text() != "71.6");
+    const double t1 = ConvertTemperature(Scale::Fahrenheit, Scale::Celsius, 64.4);
+    const double dewPoint = DewPointCelsiusBySpans(t1, GoffGratchPressure(t1) * 0.5);
+    QCOMPARE(
+        main().Text3->Text(),
+        QString::number(HundredthsByExtendedProduct(ConvertTemperature(Scale::Celsius, Scale::Fahrenheit, dewPoint)),
+                        'g', 15));
 
     for (bool checked : {false, true}) {
       Menu({VK_DOWN, VK_RETURN});
@@ -115,6 +124,11 @@ class KeyboardWalkTest : public GuiTest {
     QCOMPARE(Form2::Get().Slider1->Value(), 84);
     PressOnKeypad(VK_NUMPAD8);
     QCOMPARE(Form2::Get().Slider1->Value(), 84);
+    // AltGr (Ctrl+Alt) keys are the slider's, as on the native slider; Alt's alone are the window's.
+    for (int i = 0; i < 10; ++i) Press(VK_UP, {VK_CONTROL, VK_MENU});
+    QCOMPARE(Form2::Get().Slider1->Value(), 74);
+    Press(VK_UP, {VK_MENU});
+    QCOMPARE(Form2::Get().Slider1->Value(), 74);
     Press(VK_F4, {VK_MENU});
     QTRY_VERIFY(!Form2::IsLoaded());
 
@@ -147,19 +161,22 @@ class KeyboardWalkTest : public GuiTest {
       QCOMPARE(QApplication::focusWidget(), main().Text1);
     }
 
+    // Up moves the thumb up, one position nearer the top: a quarter degree warmer (now in Celsius), a percent
+    // more humid.
     struct Opening {
       platform::TextBox* field;
       int index;
       WORD key;
       std::initializer_list<WORD> modifiers;
+      QString after;
     };
-    for (const Opening& opening : {Opening{main().Text1, 0, VK_F4, {}}, Opening{main().Text4, 3, VK_DOWN, {VK_MENU}}}) {
+    for (const Opening& opening :
+         {Opening{main().Text1, 0, VK_F4, {}, "18.25"}, Opening{main().Text4, 3, VK_DOWN, {VK_MENU}, "96"}}) {
       QVERIFY(tabTo(opening.field));
-      const QString before = opening.field->Text();
       Press(opening.key, opening.modifiers);
       QCOMPARE(QApplication::focusWidget(), SliderOfField(opening.index));
       Press(VK_UP);
-      QTRY_VERIFY(opening.field->Text() != before);
+      QTRY_COMPARE(opening.field->Text(), opening.after);
       Press(VK_F4, {VK_MENU});
       QTRY_VERIFY(!Form3::IsLoaded() && !Form4::IsLoaded());
       QTRY_COMPARE(QApplication::focusWidget(), opening.field);
