@@ -15,6 +15,9 @@ class TextBox;
 class Slider;
 }  // namespace platform
 
+// The author's page, where the About box's credit line leads.
+inline constexpr char kAuthorsPage[] = "https://github.com/tervane";
+
 // The windows besides the main one.
 enum class Window { Density, Settings, About, Temperature, Humidity };
 

@@ -47,7 +47,7 @@ class AboutTest : public GuiTest {
     QTest::mouseClick(box().lblDescription, Qt::LeftButton);
     QTest::mouseClick(box().lblDescription, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(kAuthorPage), QUrl(kAuthorPage)}));
+    QCOMPARE(catcher.opened, QList<QUrl>({QUrl(kAuthorsPage), QUrl(kAuthorsPage)}));
     QVERIFY(box().isVisible());
   }
 
@@ -65,7 +65,7 @@ class AboutTest : public GuiTest {
 
   void theShellOpensOnlyWebAddresses() {
     QCOMPARE(ShellExecuteA(nullptr, "open", "file:///etc/passwd", nullptr, nullptr, SW_SHOWMAXIMIZED), qintptr(2));
-    QCOMPARE(ShellExecuteA(nullptr, "print", kAuthorPage, nullptr, nullptr, SW_SHOWMAXIMIZED), qintptr(2));
+    QCOMPARE(ShellExecuteA(nullptr, "print", kAuthorsPage, nullptr, nullptr, SW_SHOWMAXIMIZED), qintptr(2));
   }
 };
 

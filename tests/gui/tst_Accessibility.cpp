@@ -186,7 +186,7 @@ class AccessibilityTest : public GuiTest {
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     DoAction(frmAbout::Get().lblDescription, QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(kAuthorPage)});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(kAuthorsPage)});
     QVERIFY(frmAbout::IsLoaded());
   }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +16,6 @@
 #include "forms/frmAbout.h"
 #include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
-#include "platform/window/Twips.h"
 
 using namespace platform;
 
@@ -46,11 +46,15 @@ class MainWindowTest : public GuiTest {
   }
 
   void layoutFollowsTheDesignInTwips() {
-    QCOMPARE(main().client()->size(), QSize(TwipsToPixels(2430), TwipsToPixels(1335)));
-    QCOMPARE(main().Text1->geometry(), TwipsRect(49, 98, 693, 252));
-    QCOMPARE(main().Label8->geometry(), TwipsRect(1470, 680, 693, 252));
-    QCOMPARE(main().Command1->geometry(), TwipsRect(686, 1029, 1036, 252));
-    QCOMPARE(main().client()->mapToGlobal(QPoint(0, 0)), QPoint(TwipsToPixels(7905), TwipsToPixels(2790)));
+    // The design in twips, 15 to a pixel on a screen of 96 dots per inch, rounded: client area 2430 x 1335,
+    // Text1 at (49, 98) 693 x 252, Label8 at (1470, 680) 693 x 252, Command1 at (686, 1029) 1036 x 252, the
+    // client area's corner at (7905, 2790) on the screen.
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
+    QCOMPARE(main().client()->size(), QSize(162, 89));
+    QCOMPARE(main().Text1->geometry(), QRect(3, 7, 46, 17));
+    QCOMPARE(main().Label8->geometry(), QRect(98, 45, 46, 17));
+    QCOMPARE(main().Command1->geometry(), QRect(46, 69, 69, 17));
+    QCOMPARE(main().client()->mapToGlobal(QPoint(0, 0)), QPoint(527, 186));
     QCOMPARE(main().Label1->palette().color(QPalette::Window), QColor(255, 255, 192));
     QCOMPARE(main().Label1->alignment() & Qt::AlignRight, Qt::AlignRight);
     QCOMPARE(main().Label3->font().family(), QString("Arial"));

@@ -163,8 +163,8 @@ class SliderEndsTest : public GuiTest {
     QCOMPARE(slider->Value(), AfterWheel(RangeOf(which), middle, up, Qt::KeyboardModifiers(modifiers)));
   }
 
-  // The ends as the windows open onto them: a temperature held at the bottom by the cap, an empty
-  // humidity, the opacity slider at full.
+  // The end the windows open onto: a temperature held at the bottom by the cap, an empty humidity, the
+  // opacity slider at full.
   void endsAsTheWindowsOpen_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("field");
@@ -182,8 +182,10 @@ class SliderEndsTest : public GuiTest {
     QFETCH(int, input);
     if (which == FirstTemperature) main().Text1->setText(field);
     if (which == SecondHumidity) main().Text4->setText(field);
+    // Each opens at its bottom or right end, its maximum: 14 F is -10 C, 440 quarter degrees below 100 C and
+    // capped at 400; an empty humidity keeps the bottom; the opacity starts full.
     Slider* slider = open(which);
-    QVERIFY(slider->Value() == slider->minimum() || slider->Value() == slider->maximum());
+    QCOMPARE(slider->Value(), RangeOf(which).maximum);
     check(slider, input);
   }
 };

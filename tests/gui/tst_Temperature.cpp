@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "GuiTest.h"
+#include "tests/reference/ScaleReference.h"
 #include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form4.h"
@@ -141,8 +142,13 @@ class TemperatureTest : public GuiTest {
     QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
     QTest::mouseMove(slider, thumb - QPoint(0, 40));
     QVERIFY(slider->isDragTipVisible());
+    // The tip says the temperature where the thumb stands: 100 - position x 0.25 degrees Celsius, in
+    // Fahrenheit to the hundredth.
+    const int position = slider->Value();
+    QVERIFY(position < 328);
     const auto* tip = slider->findChild<QLabel*>();
-    QCOMPARE(tip->text(), main().Text1->Text() + QStringLiteral(u"\u00BAF"));
+    const double fahrenheit = ConvertTemperature(Scale::Celsius, Scale::Fahrenheit, 100 - position * 0.25);
+    QCOMPARE(tip->text(), QString::number(fahrenheit, 'g', 15) + QStringLiteral(u"\u00BAF"));
     QVERIFY(tip->geometry().right() < slider->mapToGlobal(QPoint(slider->width() / 2, 0)).x());
     QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb - QPoint(0, 40));
     QVERIFY(!slider->isDragTipVisible());
