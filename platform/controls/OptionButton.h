@@ -24,9 +24,15 @@ class OptionButton : public QRadioButton {
 
  protected:
   void nextCheckState() override;
+  void focusInEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // The options of this one's group, itself among them.
+  QList<OptionButton*> Group();
+  // In the tab chain while chosen, out of it otherwise.
+  void FollowChoice();
+
   // A change of state whose Click is raised elsewhere (by clicked() or by setValue) or not at all.
   bool quiet_ = false;
 };

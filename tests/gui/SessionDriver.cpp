@@ -260,8 +260,7 @@ void SessionDriver::Perform(const Action& a) {
       BringForward(Form5::Get().Button1);
       QTest::mouseClick(Form5::Get().Button1, Qt::LeftButton);
       focusReturns_ = model_.mainLoaded;
-      model_.LoadMainIfClosed();
-      model_.open.erase(Window::Settings);
+      model_.CloseSettings();
       return;
     case Kind::CloseMain:
       // From the taskbar, which closes a window without bringing it forward.
@@ -439,7 +438,7 @@ void SessionDriver::Close(Window window) {
   Activate(widget);
   if (guard) widget->close();
   focusReturns_ = model_.mainLoaded;
-  if (window == Window::Settings) model_.LoadMainIfClosed();
+  if (window == Window::Settings) model_.CloseSettings();
   model_.open.erase(window);
 }
 
@@ -494,12 +493,9 @@ std::optional<QString> SessionDriver::Check() {
     return QString("the results' tool tips say %1 and %2, not %3 and %4")
         .arg(Quoted(main().Label1->toolTip()), Quoted(main().Label8->toolTip()), Quoted(model_.firstResultFault),
              Quoted(model_.secondResultFault));
-  const QString unit = UnitSymbol(model_.scale);
-  for (Label* label : {main().Label5, main().Label3}) {
-    const bool startingCaption = model_.scale == Scale::Fahrenheit && label->Caption() == QStringLiteral(u"\u00BAF");
-    if (label->Caption() != unit && !startingCaption)
-      return QString("a unit label shows %1 in %2").arg(label->Caption(), kScaleNames[int(model_.scale) - 1]);
-  }
+  for (Label* label : {main().Label5, main().Label3})
+    if (label->Caption() != model_.unitLabel)
+      return QString("a unit label shows %1, not %2").arg(label->Caption(), model_.unitLabel);
   if (Module1::TempScale != int(model_.scale)) return QString("the scale is %1").arg(Module1::TempScale);
   if (Shown(Window::Settings) && !ScaleOptions()[int(model_.scale) - 1]->isChecked())
     return QString("Settings does not show %1 chosen").arg(kScaleNames[int(model_.scale) - 1]);

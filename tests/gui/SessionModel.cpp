@@ -194,8 +194,7 @@ bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter
       if (tabStep && settingsFocus) settingsFocus = *settingsFocus == 0 ? int(scale) : 0;
       // OK is neither default nor cancel: Enter presses it only where it has the focus.
       if (!enter || settingsFocus != 0) return false;
-      LoadMainIfClosed();
-      open.erase(Window::Settings);
+      CloseSettings();
       return true;
     default: return false;
   }
@@ -244,8 +243,17 @@ void SessionModel::Type(int field, const QString& text) {
   fields[field] = text;
 }
 
+void SessionModel::CloseSettings() {
+  LoadMainIfClosed();
+  unitLabel = UnitSymbol(scale);
+  open.erase(Window::Settings);
+}
+
 void SessionModel::ChooseScale(Scale chosen) {
-  if (chosen == scale) return;
+  if (chosen == scale) {
+    unitLabel = UnitSymbol(scale);
+    return;
+  }
   std::array<std::optional<double>, 4> converted;
   bool refused = false;
   for (int field : {0, 2}) {
@@ -262,6 +270,7 @@ void SessionModel::ChooseScale(Scale chosen) {
   for (int field : {0, 2})
     if (converted[field]) fields[field] = FieldText(*converted[field]);
   scale = chosen;
+  unitLabel = UnitSymbol(scale);
 }
 
 SliderRange RangeOf(int slider) {
@@ -277,7 +286,11 @@ void SessionModel::Open(Window window) {
   if (open.count(window) || (window == Window::Density && !densityUnavailable.isEmpty())) return;
   open.insert(window);
   switch (window) {
-    case Window::Settings: settingsFocus = 0; return;
+    case Window::Settings:
+      // Its load step takes the current scale as a choice.
+      settingsFocus = 0;
+      unitLabel = UnitSymbol(scale);
+      return;
     case Window::Density:
       positions[DensitySlider] = 100;
       tips[DensitySlider].clear();

@@ -46,6 +46,9 @@ struct SessionModel {
   // (below and above Slider1, below and above Slider2).
   std::array<QString, 2> humidityLabels;
   std::array<QString, 4> temperatureLabels;
+  // The main window's two unit labels: as designed ("ºF", with the masculine ordinal) until Settings writes
+  // the scale's own symbol there, on opening, on closing and on every choice it takes.
+  QString unitLabel = QStringLiteral(u"\u00BAF");
   // Where the focus is: in the main window a field (0 to 3) or Calculate (4); in Settings, OK (0) or a
   // scale's option (1 to 4). Nothing where the model cannot say.
   std::optional<int> mainFocus, settingsFocus;
@@ -64,6 +67,9 @@ struct SessionModel {
   void DewPoint();
   // The temperature fields converted to the chosen scale; a field that cannot be converted stops it.
   void ChooseScale(Scale chosen);
+  // Settings closed, by OK or otherwise: its unload writes the unit, into a main window loaded again where
+  // it was closed.
+  void CloseSettings();
   // A window opened: where a slider window was closed, its load step places its sliders and writes its
   // labels (the Temperature window first writes 0 into an empty temperature).
   void Open(Window window);

@@ -155,6 +155,12 @@ class RandomSessionsTest : public GuiTest {
     QTest::newRow("the Menu key on a field whose long text just gave way to a short one")
         << std::vector<Action>{Do(Kind::Open, int(Window::About)), TypeText(2, QString(100000, '0')),
                                PressIn(int(Window::About), Escape), TypeText(2, "1.5"), OpenFrom(2, ByMenuKey)};
+    QTest::newRow("Settings writes the unit as it closes, into a main window loaded anew") << std::vector<Action>{
+        Do(Kind::Open, int(Window::Settings)), Do(Kind::CloseMain), Do(Kind::Close, int(Window::Settings))};
+    QTest::newRow("Tab from OK to the chosen option, after the focus came back to one a screen reader unchose")
+        << std::vector<Action>{Do(Kind::Open, int(Window::Settings)),      Do(Kind::Scale, int(Scale::Rankine) - 1),
+                               Do(Kind::Scale, int(Scale::Kelvin) - 1, 1), TypeText(0, "1e6"),
+                               PressIn(int(Window::Settings), Tab),        PressIn(int(Window::Settings), Tab)};
   }
   void foundSequences() {
     QFETCH(std::vector<Action>, actions);

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "GuiTest.h"
-#include "tests/reference/ScaleReference.h"
 #include "core/Module1.h"
 #include "forms/Form1.h"
 #include "forms/Form4.h"
+#include "tests/reference/ScaleReference.h"
 
 using namespace platform;
 
