@@ -515,7 +515,9 @@ std::optional<QString> SessionDriver::Check() {
           .arg(name, item->isEnabled() ? "available" : "greyed", Quoted(item->statusTip()), Quoted(why));
   if (main().mnuTopmost->isChecked() != model_.topmostChecked)
     return QString("Always On Top is %1checked").arg(model_.topmostChecked ? "not " : "");
-  if (model_.topmostChecked && !InTopmostBand(&main())) return "checked Always On Top, but not top-most";
+  if (InTopmostBand(&main()) != model_.topmostChecked)
+    return QString("Always On Top is %1checked, but the window is %2top-most")
+        .arg(model_.topmostChecked ? "" : "not ", model_.topmostChecked ? "not " : "");
   const auto alpha = GetLayeredWindowAttributes(main().hWnd());
   if (alpha != model_.opacity)
     return QString("the main window's opacity is %1, not %2").arg(alpha ? *alpha : -1).arg(model_.opacity.value_or(-1));

@@ -85,8 +85,8 @@ class DensityTest : public GuiTest {
   }
 
   // Opacity and the top-most band crossed in every order, and across a reload of the main window: after every
-  // step a layered main window has the opacity last set, and the band follows the check mark, read back
-  // where the window system keeps them.
+  // step a layered main window has the opacity last set, and the check mark and the band are as the steps
+  // left them, read back where the window system keeps them.
   void aLayeredWindowAlwaysHasItsOpacity_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("50, 100, on top off and on") << QStringList{"50", "100", "top", "top"};
@@ -100,13 +100,16 @@ class DensityTest : public GuiTest {
     QFETCH(QStringList, steps);
     const std::map<int, int> bytes{{0, 0}, {50, 127}, {100, 255}};
     int last = -1;  // the byte last set; none yet
+    bool topmost = true;  // as the main window starts
     for (const QString& step : steps) {
       if (step == "top") {
         main().mnuTopmost->trigger();
+        topmost = !topmost;
       } else if (step == "reload") {
         main().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         last = -1;
+        topmost = true;
       } else {
         const int position = step.toInt();
         main().Transparency->trigger();
@@ -119,7 +122,8 @@ class DensityTest : public GuiTest {
       QVERIFY2(layered == (last >= 0), qPrintable(step));
       QVERIFY2(opacity().value_or(-1) == last,
                qPrintable(QString("after %1: opacity %2").arg(step).arg(opacity().value_or(-1))));
-      QVERIFY2(InTopmostBand(&main()) == main().mnuTopmost->Checked(), qPrintable(step));
+      QVERIFY2(main().mnuTopmost->Checked() == topmost, qPrintable(step));
+      QVERIFY2(InTopmostBand(&main()) == topmost, qPrintable(step));
     }
   }
 
