@@ -23,8 +23,20 @@ menu=$((client_y - y))
   fail "client area at ($client_x, $client_y), expected its stored place ($MAIN_CLIENT_X, $MAIN_CLIENT_Y)"
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not in the top-most band"
 
+# View > Density from the keyboard; PageDown ten times takes the toolkit's horizontal slider from 100 to 50,
+# whose opacity byte 127 the window manager reads from the window itself.
+xdotool key alt Down Down Return
+wait_for_window '^Transparency$' >/dev/null || fail "no Density window"
+sleep 0.5
+for _ in $(seq 10); do xdotool key Page_Down; done
+sleep 0.5
+opacity=$(xprop -id "$window" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
+[ "$opacity" = $((127 * 0x01010101)) ] || fail "opacity $opacity after the slider went to 50, expected byte 127"
+xdotool key alt+F4
+sleep 0.5
+
 wmctrl -c Tervane
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "still running after its only window closed"
 wait $pid || fail "exited with an error"
-echo "smoke: Tervane started, showed its main window on top at its place, and ended with it"
+echo "smoke: Tervane started, showed its main window on top at its place, faded to 50 %, and ended with it"
