@@ -96,6 +96,19 @@ wait_for_window() {
   echo "${ids%%$'\n'*}"
 }
 
+# With the Density window opening: ten presses of the page key that moves its slider towards the left on this
+# system take it from 100 to 50, and the window manager must read opacity byte 127 from the main window.
+expect_half_opacity() {
+  local main=$1 key=$2 opacity
+  wait_for_window '^Transparency$' >/dev/null || return 1
+  sleep 0.5
+  for _ in $(seq 10); do xdotool key "$key"; done
+  sleep 0.5
+  opacity=$(xprop -id "$main" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
+  [ "$opacity" = $((127 * 0x01010101)) ] ||
+    session_fail "opacity $opacity after the slider went to 50, expected byte 127" || return 1
+}
+
 # A window's place and size on the screen: "x y width height".
 window_geometry() {
   xwininfo -id "$1" |

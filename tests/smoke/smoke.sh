@@ -23,15 +23,9 @@ menu=$((client_y - y))
   fail "client area at ($client_x, $client_y), expected its stored place ($MAIN_CLIENT_X, $MAIN_CLIENT_Y)"
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "not in the top-most band"
 
-# View > Density from the keyboard; PageDown ten times takes the toolkit's horizontal slider from 100 to 50,
-# whose opacity byte 127 the window manager reads from the window itself.
+# View > Density from the keyboard; the toolkit's horizontal slider moves left on PageDown.
 xdotool key alt Down Down Return
-wait_for_window '^Transparency$' >/dev/null || fail "no Density window"
-sleep 0.5
-for _ in $(seq 10); do xdotool key Page_Down; done
-sleep 0.5
-opacity=$(xprop -id "$window" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
-[ "$opacity" = $((127 * 0x01010101)) ] || fail "opacity $opacity after the slider went to 50, expected byte 127"
+expect_half_opacity "$window" Page_Down || fail "the Density slider did not set the opacity"
 xdotool key alt+F4
 sleep 0.5
 

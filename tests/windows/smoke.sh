@@ -40,13 +40,8 @@ menu 10 && xdotool key Down Return && sleep 0.5
 [[ $(state) == *_NET_WM_STATE_ABOVE* ]] || fail "Always On Top did not return to the top-most band"
 
 menu 10 && xdotool key Down Down Return
-wait_for_window '^Transparency$' >/dev/null || fail "no Density window"
-sleep 0.5
 # The Windows slider moves towards its left end on PageUp.
-for _ in $(seq 10); do xdotool key Page_Up; done
-sleep 0.5
-opacity=$(xprop -id "$window" _NET_WM_WINDOW_OPACITY | awk '{print $NF}')
-[ "$opacity" = $(( 127 * 0x01010101 )) ] || fail "opacity $opacity after the slider went to 50, expected byte 127"
+expect_half_opacity "$window" Page_Up || fail "the Density slider did not set the opacity"
 
 menu 104
 about=$(wait_for_window '^About Tervane$') || fail "no About box"

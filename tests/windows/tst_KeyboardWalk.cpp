@@ -16,6 +16,7 @@
 #include "tests/reference/DewPointReference.h"
 #include "tests/reference/GoffGratch.h"
 #include "tests/reference/ScaleReference.h"
+#include "tests/windows/KeyboardInputs.h"
 
 namespace {
 
@@ -24,41 +25,10 @@ void Send(std::vector<INPUT> inputs) {
   QTest::qWait(150);
 }
 
-// The navigation keys a keyboard sends from its own block, which Windows flags as extended; the same keys
-// from the keypad (NumLock off) come without the flag.
-bool FromOwnBlock(WORD key) { return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_APPS; }
-
-INPUT Key(WORD key, bool up, bool extended) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-  return input;
-}
-
-// Presses a key with its modifiers held, as the keyboard does, through the system's own input queue.
-void Press(WORD key, std::initializer_list<WORD> modifiers = {}, bool keypad = false) {
-  std::vector<INPUT> inputs;
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, false, false));
-  for (bool up : {false, true}) inputs.push_back(Key(key, up, !keypad && FromOwnBlock(key)));
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, true, false));
-  Send(inputs);
-}
-
-void PressOnKeypad(WORD key, std::initializer_list<WORD> modifiers = {}) { Press(key, modifiers, true); }
-
-void Type(const QString& text) {
-  std::vector<INPUT> inputs;
-  for (QChar c : text)
-    for (bool up : {false, true}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wScan = c.unicode();
-      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-      inputs.push_back(input);
-    }
-  Send(inputs);
-}
+// Presses a key with its modifiers held, through the system's own input queue.
+void Press(WORD key, std::initializer_list<WORD> modifiers = {}) { Send(Pressed(key, modifiers)); }
+void PressOnKeypad(WORD key, std::initializer_list<WORD> modifiers = {}) { Send(Pressed(key, modifiers, true)); }
+void Type(const QString& text) { Send(Typed(text.toStdWString())); }
 
 // Alt takes the menu bar to its first command (View); Right walks along the bar, Down into a menu.
 void Menu(std::initializer_list<WORD> path) {

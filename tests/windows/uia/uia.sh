@@ -9,6 +9,6 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/wine/prefix.sh"
 start_wine_session
-x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -municode -static -o "$work/uia_walk.exe" "$here/uia_walk.cpp" \
+x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -municode -static -I "$here/../../.." -o "$work/uia_walk.exe" "$here/uia_walk.cpp" \
   -luiautomationcore -loleaut32 -lole32
 $WINE "$work/uia_walk.exe" "Z:${program//\//\\}"

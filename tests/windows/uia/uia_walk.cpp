@@ -17,6 +17,8 @@
 #include <vector>
 #include <windows.h>
 
+#include "tests/windows/KeyboardInputs.h"
+
 namespace {
 
 // A control as the design has it: its name in the program, its control type and its name.
@@ -258,37 +260,8 @@ void Send(std::vector<INPUT> inputs) {
   Sleep(300);
 }
 
-INPUT Key(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  const bool ownBlock = (key >= VK_PRIOR && key <= VK_DOWN);
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (ownBlock ? KEYEVENTF_EXTENDEDKEY : 0);
-  return input;
-}
-
-// A key with its modifiers held, as the keyboard sends it.
-void Press(WORD key, std::initializer_list<WORD> modifiers = {}) {
-  std::vector<INPUT> inputs;
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, false));
-  inputs.push_back(Key(key, false));
-  inputs.push_back(Key(key, true));
-  for (WORD modifier : modifiers) inputs.push_back(Key(modifier, true));
-  Send(inputs);
-}
-
-void Type(const std::wstring& text) {
-  std::vector<INPUT> inputs;
-  for (wchar_t c : text)
-    for (bool up : {false, true}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wScan = c;
-      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-      inputs.push_back(input);
-    }
-  Send(inputs);
-}
+void Press(WORD key, std::initializer_list<WORD> modifiers = {}) { Send(Pressed(key, modifiers)); }
+void Type(const std::wstring& text) { Send(Typed(text)); }
 
 // Alt takes the menu bar to its first command (View); then the keys walk it.
 void Menu(std::initializer_list<WORD> path) {
