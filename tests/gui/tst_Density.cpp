@@ -99,7 +99,7 @@ class DensityTest : public GuiTest {
   void aLayeredWindowAlwaysHasItsOpacity() {
     QFETCH(QStringList, steps);
     const std::map<int, int> bytes{{0, 0}, {50, 127}, {100, 255}};
-    int last = -1;  // the byte last set; none yet
+    int last = -1;        // the byte last set; none yet
     bool topmost = true;  // as the main window starts
     for (const QString& step : steps) {
       if (step == "top") {
