@@ -25,34 +25,35 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/tervane.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tervane.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's own installer script, copied here with two changes: our defines are written into it (the CPack of
+# CMake 3.31 puts its own in CPACK_NSIS_DEFINES), and .onInit, where CPack has no place for a step,
+# calls the Windows version check first.
 # A 64-bit installer and uninstaller for a 64-bit program: no 32-bit stub to run. The installed files
 # keep no build time, so that the same source makes the same installer.
 # Qt 6 runs on Windows 10 and later: an older Windows is told so first, before any page and before an
 # earlier install is removed, in a box, or on the standard error of a silent install, which ends with 1.
-# The macros are escaped twice, for this file and for the CPack configuration it writes.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode
+set(nsis_defines "Target amd64-unicode
 SetDateSave off
 !include LogicLib.nsh
 !include WinVer.nsh
 !macro RefuseWindowsBefore10
-  \\\${IfNot} \\\${AtLeastWin10}
-    \\\${If} \\\${Silent}
+  \${IfNot} \${AtLeastWin10}
+    \${If} \${Silent}
       System::Call 'kernel32::GetStdHandle(i -12) p .r0'
-      FileWrite $0 'Tervane needs Windows 10 or later.$\\\\r$\\\\n'
-    \\\${Else}
+      FileWrite $0 'Tervane needs Windows 10 or later.$\\r$\\n'
+    \${Else}
       MessageBox MB_OK|MB_ICONSTOP 'Tervane needs Windows 10 or later.'
-    \\\${EndIf}
+    \${EndIf}
     SetErrorLevel 1
     Quit
-  \\\${EndIf}
+  \${EndIf}
 !macroend")
-# CPack's own installer script has no place for a step at the start of .onInit: a copy of it, made here,
-# calls the check there.
 set(template_folder ${CMAKE_CURRENT_BINARY_DIR}/nsis-template)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
-string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro RefuseWindowsBefore10\n" checked "${template}")
-if(checked STREQUAL template)
-  message(FATAL_ERROR "CPack's NSIS template has no .onInit to put the Windows version check in")
+string(REPLACE "@CPACK_NSIS_DEFINES@" "${nsis_defines}" defined "${template}")
+string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro RefuseWindowsBefore10\n" checked "${defined}")
+if(defined STREQUAL template OR checked STREQUAL defined)
+  message(FATAL_ERROR "CPack's NSIS template has no place for the defines or no .onInit for the Windows version check")
 endif()
 file(WRITE ${template_folder}/NSIS.template.in "${checked}")
 set(CPACK_MODULE_PATH ${template_folder})

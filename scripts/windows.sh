@@ -10,5 +10,11 @@ trap 'echo "windows: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 source scripts/cross/ready.sh
 export CTEST_PARALLEL_LEVEL=$(nproc)
-cmake --workflow --preset windows
+# A build tree configured against another Qt (one built anew since, for other flags or patches) starts afresh:
+# CMake keeps the toolchain it first found in its system file.
+fresh=()
+shopt -s nullglob
+system=(build-windows/CMakeFiles/*/CMakeSystem.cmake)
+[ ${#system[@]} -eq 0 ] || grep -qF "$TERVANE_QT_WINDOWS/" "${system[@]}" || fresh=(--fresh)
+cmake --workflow --preset windows ${fresh[@]+"${fresh[@]}"}
 echo "windows: $(cd build-windows/package && ls tervane-*.zip tervane-*.exe | tr '\n' ' ')in build-windows/package"

@@ -31,7 +31,12 @@ QWidget* LoadedWindow(Window window) {
   return nullptr;
 }
 
-void StartProgram() { Main(); }
+bool StartProgram() {
+  Main();
+  // A user acts once the program's window has come forward: before that, a window it opens cannot take the
+  // foreground from another program's, as Windows (and Wine from version 10) rules.
+  return QTest::qWaitForWindowActive(&Form1::Get());
+}
 
 void CloseEveryWindow() {
   // Secondary windows first: closing one may reach into the main window and load it again.
@@ -116,7 +121,7 @@ void TurnWheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers) {
 
 Form1& GuiTest::main() { return Form1::Get(); }
 
-void GuiTest::init() { StartProgram(); }
+void GuiTest::init() { QVERIFY2(StartProgram(), "the main window did not come forward"); }
 
 void GuiTest::cleanup() {
   CloseEveryWindow();

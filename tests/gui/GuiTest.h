@@ -24,8 +24,8 @@ enum class Window { Density, Settings, About, Temperature, Humidity };
 // The window's instance while it is loaded; nothing otherwise.
 QWidget* LoadedWindow(Window window);
 
-// Starts the program as its entry point does.
-void StartProgram();
+// Starts the program as its entry point does; true once its window has come forward, as a user waits for it.
+bool StartProgram();
 
 // Closes every window through its close box and lets Qt delete them.
 void CloseEveryWindow();

@@ -218,9 +218,8 @@ std::optional<QString> SessionDriver::Step(const Action& action) {
 void SessionDriver::Restart() {
   CloseEveryWindow();
   QLocale::setDefault(locale_);
-  StartProgram();
   // The user starts where the program comes up: in front, with the focus on the first field.
-  if (!QTest::qWaitForWindowActive(&main(), 2000)) qWarning("the main window did not come up active");
+  if (!StartProgram()) qWarning("the main window did not come up active");
   model_ = SessionModel::Started();
 }
 

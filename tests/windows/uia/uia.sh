@@ -11,4 +11,6 @@ source "$here/../../../scripts/wine/prefix.sh"
 start_wine_session
 x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -municode -static -I "$here/../../.." -o "$work/uia_walk.exe" "$here/uia_walk.cpp" \
   -luiautomationcore -loleaut32 -lole32
-$WINE "$work/uia_walk.exe" "Z:${program//\//\\}"
+# A failure leaves the screen as it was, for a look.
+$WINE "$work/uia_walk.exe" "Z:${program//\//\\}" ||
+  { import -window root /tmp/tervane-uia-failure.png 2>/dev/null; echo "uia: the screen: /tmp/tervane-uia-failure.png"; exit 1; }

@@ -357,6 +357,15 @@ int wmain(int argc, wchar_t** argv) {
     AwaitClosed(adjuster.title);
     ExpectFocus(main, adjuster.field);
   }
+  // The same window from the first entry of the field's context menu, opened by the Menu key.
+  ExpectFocus(main, L"Text3");
+  Press(VK_APPS);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  ExpectFocus(L"Temperature", L"Slider2");
+  Press(VK_F4, {VK_MENU});
+  AwaitClosed(L"Temperature");
+  ExpectFocus(main, L"Text3");
 
   // The View menu: Alt and Down open it at its first command; Down walks it; Esc twice leaves the menus.
   Menu({VK_DOWN});
