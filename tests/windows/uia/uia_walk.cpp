@@ -34,6 +34,7 @@ struct Found {
   Element element;
   std::wstring framework, help;
   bool focused = false;
+  POINT middle{};  // on the screen
 };
 
 const std::wstring kPercent = L"%", kFahrenheit = L"\u00BAF";
@@ -125,6 +126,18 @@ long Number(HUIANODE node, PROPERTYID property) {
   VariantClear(&value);
   return number;
 }
+// The middle of the element's rectangle on the screen.
+POINT Middle(HUIANODE node) {
+  VARIANT value = Property(node, UIA_BoundingRectanglePropertyId);
+  POINT middle{};
+  double* box = nullptr;
+  if (value.vt == (VT_R8 | VT_ARRAY) && SUCCEEDED(SafeArrayAccessData(value.parray, reinterpret_cast<void**>(&box)))) {
+    middle = {LONG(box[0] + box[2] / 2), LONG(box[1] + box[3] / 2)};
+    SafeArrayUnaccessData(value.parray);
+  }
+  VariantClear(&value);
+  return middle;
+}
 bool Truth(HUIANODE node, PROPERTYID property) {
   VARIANT value = Property(node, property);
   const bool truth = value.vt == VT_BOOL && value.boolVal == VARIANT_TRUE;
@@ -156,7 +169,8 @@ void Walk(HUIANODE node, int depth, std::vector<Found>& into, bool print) {
                  Text(child, UIA_NamePropertyId)},
                 Text(child, UIA_FrameworkIdPropertyId),
                 Text(child, UIA_HelpTextPropertyId),
-                Truth(child, UIA_HasKeyboardFocusPropertyId)};
+                Truth(child, UIA_HasKeyboardFocusPropertyId),
+                Middle(child)};
     if (print) Print(std::wstring(depth * 2, L' ') + Shown(found.element) + (found.focused ? L" [focused]" : L""));
     into.push_back(found);
     Walk(child, depth + 1, into, print);
@@ -261,6 +275,16 @@ void Send(std::vector<INPUT> inputs) {
 }
 
 void Press(WORD key, std::initializer_list<WORD> modifiers = {}) { Send(Pressed(key, modifiers)); }
+
+// A click of the mouse's left or right button at a point on the screen, as the mouse sends it.
+void Click(POINT at, bool right = false) {
+  SetCursorPos(at.x, at.y);
+  std::vector<INPUT> inputs(2);
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+  Send(inputs);
+}
 void Type(const std::wstring& text) { Send(Typed(text)); }
 
 // Alt takes the menu bar to its first command (View); then the keys walk it.
@@ -357,7 +381,8 @@ int wmain(int argc, wchar_t** argv) {
     AwaitClosed(adjuster.title);
     ExpectFocus(main, adjuster.field);
   }
-  // The same window from the first entry of the field's context menu, opened by the Menu key.
+  // The same window from the first entry of the field's context menu, opened by the Menu key, and by the
+  // right button and chosen with the left.
   ExpectFocus(main, L"Text3");
   Press(VK_APPS);
   Press(VK_DOWN);
@@ -366,6 +391,14 @@ int wmain(int argc, wchar_t** argv) {
   Press(VK_F4, {VK_MENU});
   AwaitClosed(L"Temperature");
   ExpectFocus(main, L"Text3");
+  Click(WithId(Tree(main), L"Text3")->middle, true);
+  const std::vector<Found> menu = Tree(kOpenMenu);
+  if (menu.empty() || menu.front().element.name != L"Open the Temperature window")
+    Fail(L"the context menu does not start with its window");
+  Click(menu.front().middle);
+  ExpectFocus(L"Temperature", L"Slider2");
+  Press(VK_F4, {VK_MENU});
+  AwaitClosed(L"Temperature");
 
   // The View menu: Alt and Down open it at its first command; Down walks it; Esc twice leaves the menus.
   Menu({VK_DOWN});
