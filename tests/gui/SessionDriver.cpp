@@ -38,6 +38,7 @@ const char* const kSliderNames[] = {"Density slider", "first humidity slider", "
 const char* const kOpenRouteNames[] = {
     "double click", "F4", "Alt+Down", "Shift+F10, first entry", "Menu key, first entry", "right click, first entry"};
 const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab"};
+const char* const kSettingsKeyNames[] = {"Up", "Down", "Space"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 const char* const kSliderKeyNames[] = {"Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
@@ -106,6 +107,7 @@ QString Describe(const Action& a) {
     case Kind::SettingsOk: return "Settings: click OK";
     case Kind::CloseMain: return "close the main window";
     case Kind::Press: return QString("%1 in the %2 window").arg(kWindowKeyNames[a.how], kWindowNames[a.what]);
+    case Kind::SettingsKey: return QString("%1 in the Settings window").arg(kSettingsKeyNames[a.how % SettingsKeys]);
   }
   return {};
 }
@@ -268,6 +270,7 @@ void SessionDriver::Perform(const Action& a) {
       model_.mainLoaded = false;
       return;
     case Kind::Press: return Press(a.what, WindowKey(a.how));
+    case Kind::SettingsKey: return PressInSettings(SettingsKeyName(a.how % SettingsKeys));
   }
 }
 
@@ -463,6 +466,20 @@ void SessionDriver::Press(int window, WindowKey key) {
                      : key == ShiftTab ? -1
                                        : 0))
     focusReturns_ = mainLoaded;
+}
+
+// Up, Down or Space where Settings' focus is, the window brought forward.
+void SessionDriver::PressInSettings(SettingsKeyName key) {
+  if (!Shown(Window::Settings)) return;
+  Form5& settings = Form5::Get();
+  if (!Activate(&settings)) {
+    routeFault_ = "the Settings window does not come forward";
+    return;
+  }
+  const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
+  QTest::keyClick(settings.focusWidget() ? settings.focusWidget() : &settings, keys[key]);
+  const bool mainLoaded = model_.mainLoaded;
+  if (model_.SettingsKey(key == UpKey ? -1 : key == DownKey ? 1 : 0)) focusReturns_ = mainLoaded;
 }
 
 std::optional<QString> SessionDriver::Check() {

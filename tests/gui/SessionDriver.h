@@ -21,7 +21,8 @@ enum class Kind {
   Scale,
   SettingsOk,
   CloseMain,
-  Press
+  Press,
+  SettingsKey
 };
 
 // One thing a user does. Its numbers mean what its kind says; an action that needs a window that is
@@ -39,13 +40,14 @@ Q_DECLARE_METATYPE(std::vector<Action>)
 enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseMenu, OpenRoutes };
 // The ways a slider moves.
 enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
-// How a key is held: bare, from the keypad with NumLock off, with Shift, Ctrl or Alt, from the keypad with
-// NumLock on.
-// How a slider key is held. AltGr arrives as Ctrl+Alt; Shift with a keypad key while NumLock is on gives the
-// navigation key, as Windows delivers it without Shift and X11 with Shift still held.
+// How a slider key is held: bare, from the keypad with NumLock off or on, with Shift, Ctrl or Alt, with Ctrl+Alt
+// (as AltGr arrives) or Ctrl+Shift, or Shift with a keypad key while NumLock is on, which gives the navigation
+// key, as Windows delivers it without Shift and X11 with Shift still held.
 enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, CtrlAlt, CtrlShift, ShiftNumLockOn, KeyHolds };
 // The keys that every window answers or ignores, pressed where its focus is.
 enum WindowKey { Escape, Enter, Tab, ShiftTab, WindowKeys };
+// The keys that move among Settings' controls and press them, where its focus is.
+enum SettingsKeyName { UpKey, DownKey, SpaceKey, SettingsKeys };
 // The main window, beside the others, for a key pressed in a window.
 constexpr int kMainWindow = 5;
 
@@ -88,6 +90,7 @@ class SessionDriver {
   void ChooseScale(Scale scale, int byScreenReader);
   void Close(Window window);
   void Press(int window, WindowKey key);
+  void PressInSettings(SettingsKeyName key);
   std::optional<QString> Check();
   std::optional<QString> CheckSliderWindows();
   std::optional<QString> CheckFocus();

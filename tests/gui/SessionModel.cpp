@@ -243,6 +243,34 @@ void SessionModel::Type(int field, const QString& text) {
   fields[field] = text;
 }
 
+bool SessionModel::SettingsKey(int arrow) {
+  if (!settingsFocus) return false;
+  const int at = *settingsFocus;
+  if (!arrow) {
+    if (at == 0) {
+      CloseSettings();
+      return true;
+    }
+    LoadMainIfClosed();
+    ChooseScale(Scale(at));
+    return false;
+  }
+  if (at == 0) {
+    settingsFocus = int(scale);
+    return false;
+  }
+  const int to = at + arrow;
+  if (to < 1 || to > 4) return false;
+  const bool wasChosen = at == int(scale);
+  settingsFocus = to;
+  if (wasChosen) {
+    // The choice reaches into the main window, loading it where it was closed.
+    LoadMainIfClosed();
+    ChooseScale(Scale(to));
+  }
+  return false;
+}
+
 void SessionModel::CloseSettings() {
   LoadMainIfClosed();
   unitLabel = UnitSymbol(scale);

@@ -67,6 +67,11 @@ struct SessionModel {
   void DewPoint();
   // The temperature fields converted to the chosen scale; a field that cannot be converted stops it.
   void ChooseScale(Scale chosen);
+  // Up (-1), Down (1) or Space (0) where Settings' focus is: on OK an arrow goes along the tab chain to the
+  // chosen option, and Space presses OK; among the options (above one another, Celsius at the top) an arrow
+  // goes to the next above or below, choosing it if the one it leaves was chosen; Space chooses the option
+  // with the focus. True when the key closed the window.
+  bool SettingsKey(int arrow);
   // Settings closed, by OK or otherwise: its unload writes the unit, into a main window loaded again where
   // it was closed.
   void CloseSettings();

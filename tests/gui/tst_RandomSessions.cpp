@@ -47,7 +47,8 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       {30, Kind::Type},      {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
       {4, Kind::DewPoint},   {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},      {22, Kind::Slide},      {8, Kind::Scale},
-      {2, Kind::SettingsOk}, {2, Kind::CloseMain},   {6, Kind::Press}};
+      {2, Kind::SettingsOk}, {2, Kind::CloseMain},   {6, Kind::Press},
+      {4, Kind::SettingsKey}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
@@ -92,6 +93,7 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.what = pick(4);
       action.how = pick(2);
       break;
+    case Kind::SettingsKey: action.how = pick(SettingsKeys); break;
     default: break;
   }
   return action;
@@ -155,6 +157,9 @@ class RandomSessionsTest : public GuiTest {
     QTest::newRow("the Menu key on a field whose long text just gave way to a short one")
         << std::vector<Action>{Do(Kind::Open, int(Window::About)), TypeText(2, QString(100000, '0')),
                                PressIn(int(Window::About), Escape), TypeText(2, "1.5"), OpenFrom(2, ByMenuKey)};
+    QTest::newRow("Space on an option chooses it, loading the main window again")
+        << std::vector<Action>{Do(Kind::Open, int(Window::Settings)), Do(Kind::Scale, int(Scale::Kelvin) - 1),
+                               Do(Kind::CloseMain), Do(Kind::SettingsKey, 0, SpaceKey)};
     QTest::newRow("Settings writes the unit as it closes, into a main window loaded anew") << std::vector<Action>{
         Do(Kind::Open, int(Window::Settings)), Do(Kind::CloseMain), Do(Kind::Close, int(Window::Settings))};
     QTest::newRow("Tab from OK to the chosen option, after the focus came back to one a screen reader unchose")
