@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -74,18 +75,23 @@ QString Quoted(const QString& text) {
 // The field an adjuster window opens from: the first or second of its kind.
 int FieldOf(Window window, int second) { return window == Window::Temperature ? second * 2 : second * 2 + 1; }
 
+// A menu-bar command chosen with the keyboard rather than the mouse.
+bool MenuByKeys(const Action& a) { return a.how % 2; }
+QString ByKeys(const Action& a) { return MenuByKeys(a) ? "with the keyboard, " : ""; }
+
 // The action as a line of a script a person can follow.
 QString Describe(const Action& a) {
   switch (a.kind) {
     case Kind::Type: return QString("type %1 into %2").arg(Quoted(a.text), kFieldNames[a.what]);
     case Kind::Calculate: return "click Calculate";
     case Kind::CalculateByEnter: return "Enter on the focused Calculate button";
-    case Kind::DewPoint: return "DewPoint";
-    case Kind::AlwaysOnTop: return QString::fromUtf8("View \u25B8 Always On Top");
+    case Kind::DewPoint: return ByKeys(a) + "DewPoint";
+    case Kind::AlwaysOnTop: return ByKeys(a) + QString::fromUtf8("View \u25B8 Always On Top");
     case Kind::Open: {
       const Window window = Window(a.what);
       if (window != Window::Temperature && window != Window::Humidity)
-        return QString::fromUtf8("View \u25B8 %1").arg(window == Window::About ? "About" : kWindowNames[a.what]);
+        return ByKeys(a) +
+               QString::fromUtf8("View \u25B8 %1").arg(window == Window::About ? "About" : kWindowNames[a.what]);
       return QString("%1 on %2").arg(kOpenRouteNames[a.how % OpenRoutes], kFieldNames[FieldOf(window, a.amount % 2)]);
     }
     case Kind::Close: return QString("close the %1 window").arg(kWindowNames[a.what]);
@@ -241,18 +247,29 @@ void SessionDriver::Perform(const Action& a) {
       return model_.Recalculate();
     case Kind::DewPoint:
       if (!mainUp) return;
-      BringMainForward();
-      ClickOnMenuBar(main().menuBar(), main().DewPoint);
+      if (MenuByKeys(a)) {
+        ChooseByKeys({Qt::Key_Right, Qt::Key_Return});
+      } else {
+        BringMainForward();
+        ClickOnMenuBar(main().menuBar(), main().DewPoint);
+      }
       model_.DewPoint();
       return;
     case Kind::AlwaysOnTop:
       if (!mainUp) return;
-      BringMainForward();
       // A greyed command does nothing.
-      main().mnuTopmost->trigger();
+      if (MenuByKeys(a)) {
+        ChooseByKeys({Qt::Key_Down, Qt::Key_Return});
+      } else {
+        BringMainForward();
+        main().mnuTopmost->trigger();
+      }
       if (model_.topmostUnavailable.isEmpty()) model_.topmostChecked = !model_.topmostChecked;
       return;
-    case Kind::Open: return Open(Window(a.what), a.how % OpenRoutes, a.amount % 2);
+    case Kind::Open:
+      if (MenuByKeys(a) && a.what != int(Window::Temperature) && a.what != int(Window::Humidity))
+        return OpenByKeys(Window(a.what));
+      return Open(Window(a.what), a.how % OpenRoutes, a.amount % 2);
     case Kind::Close: return Close(Window(a.what));
     case Kind::Slide: return Slide(a);
     case Kind::Scale: return ChooseScale(Scale(a.what + 1), a.how);
@@ -316,6 +333,33 @@ void SessionDriver::Open(Window window, int route, int second) {
   model_.mainFocus = index;
   model_.Open(window);
   AwaitForward(window);
+}
+
+// A command of the menu bar chosen with keys where the main window's focus is: Alt takes the bar to View,
+// Right walks along the bar, Down opens View at its first command and walks it, Enter chooses. Qt's bar
+// starts from the entry under the pointer, so the user's pointer has left the bar first.
+void SessionDriver::ChooseByKeys(std::initializer_list<Qt::Key> path) {
+  BringMainForward();
+  QEvent pointerLeaves(QEvent::Leave);
+  QApplication::sendEvent(main().menuBar(), &pointerLeaves);
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main(), Qt::Key_Alt);
+  for (Qt::Key key : path) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &main(), key);
+  }
+}
+
+void SessionDriver::OpenByKeys(Window window) {
+  if (!MainShown()) return;
+  if (window == Window::About)
+    ChooseByKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+  else if (window == Window::Density)
+    ChooseByKeys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+  else
+    ChooseByKeys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+  model_.Open(window);
+  if (model_.open.count(window)) AwaitForward(window);
 }
 
 // A window opened comes up in front, where the system shows it a moment later: the user's next action

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,8 @@ class SessionDriver {
   void Close(Window window);
   void Press(int window, WindowKey key);
   void PressInSettings(SettingsKeyName key);
+  void ChooseByKeys(std::initializer_list<Qt::Key> path);
+  void OpenByKeys(Window window);
   std::optional<QString> Check();
   std::optional<QString> CheckSliderWindows();
   std::optional<QString> CheckFocus();

@@ -94,6 +94,8 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.how = pick(2);
       break;
     case Kind::SettingsKey: action.how = pick(SettingsKeys); break;
+    case Kind::DewPoint:
+    case Kind::AlwaysOnTop: action.how = pick(2); break;
     default: break;
   }
   return action;
