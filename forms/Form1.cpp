@@ -94,6 +94,7 @@ Form1::Form1()
 void Form1::CreateControls() {
   QWidget* c = client();
   const QString degreesF = QStringLiteral(u"\u00BAF");
+  //: The names of the two slider windows, as a field's help and context menu name them.
   const QString temperature = tr("Temperature"), humidity = tr("Relative Humidity");
   Text1 = Field(c, tr("First temperature"), temperature);
   Label5 = Caption(c, degreesF, SystemColor(COLOR_WINDOW), tr("Unit of the first temperature"));
@@ -104,12 +105,14 @@ void Form1::CreateControls() {
   Label6 = Caption(c, "%", kWhite, tr("Unit of the first humidity"));
   Picture1 = new PictureBox(c, QStringLiteral(":/arrow.bmp"), SystemColor(COLOR_WINDOW));
   Picture1->setAccessibleName(tr("Arrow to the humidities at the second temperature"));
+  //: A result's name; a screen reader reads it before the value and its unit.
   Label1 = Result(c, tr("First humidity at the second temperature"));
   Label4 = Caption(c, "%", kLightYellow, tr("Unit of the first result"));
   Text4 = Field(c, tr("Second humidity"), humidity);
   Label7 = Caption(c, "%", kWhite, tr("Unit of the second humidity"));
   Label8 = Result(c, tr("Second humidity at the second temperature"));
   Label9 = Caption(c, "%", kLightYellow, tr("Unit of the second result"));
+  //: A button: a verb.
   Command1 = new QPushButton(tr("Calculate"), c);
 
   Place(Text1, 49, 98, 693, 252);
@@ -157,11 +160,15 @@ void Form1::CreateControls() {
 }
 
 void Form1::CreateMenu() {
+  //: The menu bar: a menu of window commands, a command and the About box. Keep all three short: the bar is
+  //: 162 pixels wide.
   View = addMenu(tr("View"));
   mnuTopmost = new MenuItem(tr("Always On Top"), this);
   mnuTopmost->setChecked(true);
+  //: Opens the window that sets the main window's opacity.
   Transparency = new MenuItem(tr("Density"), this);
   Settings = new MenuItem(tr("Settings"), this);
+  //: Finds the dew point and puts it in the second temperature.
   DewPoint = new MenuItem(tr("DewPoint"), this);
   About = new MenuItem(tr("About"), this);
   View->addActions({mnuTopmost, Transparency, Settings});

@@ -12,6 +12,7 @@
 using namespace platform;
 
 Form2::Form2()
+    //: The title of the window that sets the main window's opacity.
     : Form({.caption = tr("Transparency"),
             .clientWidth = 2295,
             .clientHeight = 615,

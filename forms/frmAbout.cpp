@@ -48,9 +48,12 @@ frmAbout::frmAbout()
 
 void frmAbout::Form_Load() {
   MakeTopmost();
-  setWindowTitle(tr("About ") + AppInfo::Title());
-  lblVersion->setCaption(tr("Version ") + QString::number(AppInfo::Major()) + "." + QString::number(AppInfo::Minor()) +
-                         "." + QString::number(AppInfo::Revision()));
+  //: The About window's title; %1 is the program's name.
+  setWindowTitle(tr("About %1").arg(AppInfo::Title()));
+  const QString version =
+      QStringLiteral("%1.%2.%3").arg(AppInfo::Major()).arg(AppInfo::Minor()).arg(AppInfo::Revision());
+  //: %1 is the program's version, such as 2.0.20.
+  lblVersion->setCaption(tr("Version %1").arg(version));
   lblTitle->setCaption(AppInfo::Title());
 }
 

@@ -29,5 +29,6 @@ saturation vapour pressure over water. Slider windows set the temperatures and
 humidities and recalculate as they move.")
 # The Qt libraries do not pull in the platform plugins that a window needs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Liberation Sans stands in for Arial, the font the windows are designed with.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# Liberation Sans stands in for Arial, the font the windows are designed with; Qt's own texts (a field's
+# context menu) in the user's language come with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")

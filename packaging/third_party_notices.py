@@ -5,9 +5,10 @@
 
 Qt and the libraries it bundles are listed from Qt's own attribution files, each entry when an object
 linked into the exe was compiled from, or included, one of the entry's files; the toolchain's libraries
-(the C++ runtime, the C runtime, threads) from the copyright files of the Debian packages they come from.
+(the C++ runtime, the C runtime, threads), and any other file of a Debian package embedded in the exe (Qt's
+translations), from the copyright files of the Debian packages they come from.
 
-Usage: third_party_notices.py LINK_MAP QT_PREFIX OUTPUT
+Usage: third_party_notices.py LINK_MAP QT_PREFIX OUTPUT [EMBEDDED_FILE ...]
 """
 import gzip
 import json
@@ -100,7 +101,8 @@ def qt_section(attribution, qt_version, linked_files, linked_modules):
 
 
 def toolchain_section(paths):
-    """The Debian packages that the toolchain's archives and objects come from, with their copyright."""
+    """The Debian packages that the toolchain's archives and objects, and the embedded files, come from, with
+    their copyright."""
     packages = {}
     for path in sorted(paths):
         owner = subprocess.run(["dpkg", "-S", os.path.realpath(path)], capture_output=True, text=True)
@@ -114,7 +116,7 @@ def toolchain_section(paths):
     return parts
 
 
-def main(link_map, qt_prefix, output):
+def main(link_map, qt_prefix, output, *embedded):
     attribution = os.path.join(qt_prefix, "share", "qt-attribution")
     members, objects = linked_members(link_map)
     qt_prefix = os.path.realpath(qt_prefix)
@@ -139,7 +141,7 @@ def main(link_map, qt_prefix, output):
         "https://github.com/tervane/tervane.\n\n",
     ]
     parts += qt_section(attribution, version.group(1) if version else "", linked_files, modules)
-    parts += toolchain_section(toolchain)
+    parts += toolchain_section(toolchain | set(embedded))
     with open(output, "w", encoding="utf-8") as out:
         out.write("".join(parts))
 

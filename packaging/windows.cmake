@@ -6,7 +6,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(notices ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 add_custom_command(OUTPUT ${notices}
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/third_party_notices.py
-          $<TARGET_FILE_DIR:tervane>/tervane.map ${QT6_INSTALL_PREFIX} ${notices}
+          $<TARGET_FILE_DIR:tervane>/tervane.map ${QT6_INSTALL_PREFIX} ${notices} ${TERVANE_QT_CATALOGUES}
   DEPENDS tervane third_party_notices.py
   COMMENT "Listing the third-party code linked into tervane.exe" VERBATIM)
 add_custom_target(third_party_notices ALL DEPENDS ${notices})

@@ -13,18 +13,19 @@ fail() {
 }
 command -v apt-get >/dev/null && [ -r /etc/os-release ] || fail "this is not Debian: no apt-get or /etc/os-release"
 
-display=(xvfb xauth jwm xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core)
+display=(xvfb xauth jwm xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core fonts-wqy-microhei)
 if [ "${1:-}" = display ]; then
   packages=("${display[@]}")
 elif [ "${1:-}" = windows ]; then
   packages=(
     cmake ninja-build qt6-base-dev dpkg-dev patch perl g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
-    wine wine64 nsis icoutils binutils python3 "${display[@]}"
+    qt6-l10n-tools qt6-translations-l10n wine wine64 nsis icoutils binutils python3 "${display[@]}"
   )
 else
   packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n libxcb1-dev libgtest-dev libgmock-dev
+    libbenchmark-dev
     clang libclang-rt-dev clang-format "${display[@]}"
     weston xwayland qt6-wayland dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file git reuse lintian diffoscope-minimal

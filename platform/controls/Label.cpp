@@ -37,6 +37,7 @@ class LabelAccessible : public QAccessibleWidget {
   QString Name() const {
     if (label()->Unit().isEmpty()) return label()->Caption();
     if (label()->Caption().isEmpty()) return label()->Role();
+    //: What a screen reader reads for a value: its name, the value and its unit (59 %).
     return Label::tr("%1: %2 %3").arg(label()->Role(), label()->Caption(), label()->Unit());
   }
 };
@@ -66,6 +67,7 @@ void Label::setUnit(const QString& unit) { unit_ = unit; }
 
 void Label::setFault(const QString& why) {
   setToolTip(why);
+  //: %1 is what a value is, %2 why it is blank.
   setAccessibleDescription(why.isEmpty() ? role_ : tr("%1. %2").arg(role_, why));
 }
 

@@ -52,10 +52,12 @@ void TextBox::showFault() {
     colours.setColor(QPalette::Text, kFaultyText);
   }
   setPalette(colours);
+  //: A field's tip when it is marked: %1 says what is wrong, %2 is its usual tip.
   setToolTip(isFaulty() ? tr("%1. %2").arg(fault_, toolTip_) : toolTip_);
   // A screen reader says what is wrong first, then how to reach the controls without a mouse.
   QStringList description;
   if (isFaulty()) description << fault_;
+  //: %1 is the name of a slider window, such as Temperature.
   if (!controls_.isEmpty()) description << tr("F4 opens the %1 window").arg(controls_);
   setAccessibleDescription(description.join(QStringLiteral(". ")));
   // Windows' screen readers read the same as the field's help text.

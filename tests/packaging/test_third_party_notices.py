@@ -50,7 +50,7 @@ OBJECTS = {
 
 
 class NoticesTest(unittest.TestCase):
-    def notices(self, linked):
+    def notices(self, linked, embedded=()):
         with tempfile.TemporaryDirectory() as root:
             prefix = os.path.join(root, "qt-6.4.2-mingw")
             attribution = os.path.join(prefix, "share", "qt-attribution")
@@ -71,7 +71,7 @@ class NoticesTest(unittest.TestCase):
             with open(link_map, "w") as f:
                 f.writelines(f"  {prefix}/lib/libQt6{archive}.a({member})\n" for archive, member in linked)
             output = os.path.join(root, "notices.txt")
-            third_party_notices.main(link_map, prefix, output)
+            third_party_notices.main(link_map, prefix, output, *embedded)
             return third_party_notices.read(output)
 
     def test_lists_exactly_the_entries_whose_code_was_linked(self):
@@ -99,6 +99,15 @@ class NoticesTest(unittest.TestCase):
     def test_copyright_given_as_lines(self):
         notices = self.notices([("Core", "qunicodetables.cpp.obj")])
         self.assertIn("License:  ()\n(C) Table makers\n(C) Other table makers\n", notices)
+
+    def test_an_embedded_file_brings_its_packages_copyright(self):
+        catalogue = "/usr/share/qt6/translations/qtbase_de.qm"
+        copyright = third_party_notices.read("/usr/share/doc/qt6-translations-l10n/copyright")
+        notices = self.notices([("Core", "qhash.cpp.obj")], [catalogue])
+        self.assertIn("qt6-translations-l10n ", notices)
+        self.assertIn("qtbase_de.qm", notices)
+        self.assertIn(copyright, notices)
+        self.assertNotIn(copyright, self.notices([("Core", "qhash.cpp.obj")]))
 
 
 if __name__ == "__main__":

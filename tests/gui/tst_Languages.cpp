@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in each language the program ships and in a pseudo-language: each text comes from a
+// catalogue and is shown whole in the window's designed size; the language is the first of the user's
+// preferences that the program speaks.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTest>
+#include <QTranslator>
+
+#include "GuiTest.h"
+#include "app/Translations.h"
+#include "forms/Form1.h"
+#include "platform/controls/TextBox.h"
+
+namespace {
+
+// The languages the program ships, each with its Calculate button and the Undo entry of Qt's context menu
+// of a field.
+struct Shipped {
+  const char* code;
+  const char* calculate;
+  const char* undo;
+};
+constexpr Shipped kShipped[] = {
+    {"de", "Berechnen", "&Rückgängig"}, {"fr", "Calculer", "&Annuler"},     {"es", "Calcular", "&Deshacer"},
+    {"it", "Calcola", "Ann&ulla"},      {"pt_BR", "Calcular", "&Desfazer"}, {"pl", "Oblicz", "&Cofnij"},
+    {"sv", "Beräkna", "&Ångra"},        {"zh_CN", "计算", "撤消(&U)"},      {"ja", "計算", "元に戻す(&U)"},
+};
+
+// A text that cannot be shown whole where it is, with the room it has.
+QString Cut(const QString& text, int needs, int has) {
+  return QStringLiteral("\"%1\" needs %2 pixels and has %3").arg(text).arg(needs).arg(has);
+}
+
+// What of a widget's own text does not fit its control; nothing when it fits or has no text.
+std::optional<QString> DoesNotFit(QWidget* widget) {
+  const QFontMetrics metrics = widget->fontMetrics();
+  QStyle* style = widget->style();
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (metrics.horizontalAdvance(button->text()) > room)
+      return Cut(button->text(), metrics.horizontalAdvance(button->text()), room);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const int room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+    if (metrics.horizontalAdvance(radio->text()) > room)
+      return Cut(radio->text(), metrics.horizontalAdvance(radio->text()), room);
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = group->alignment();
+    const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    if (!group->rect().contains(title)) return Cut(group->title(), title.right() + 1, group->width());
+  } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (metrics.horizontalAdvance(label->text()) > room)
+      return Cut(label->text(), metrics.horizontalAdvance(label->text()), room);
+  } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+    // The bar keeps one row, with every command on it rather than behind an extension arrow.
+    const int row = bar->actionGeometry(bar->actions().first()).top();
+    for (QAction* action : bar->actions()) {
+      const QRect place = bar->actionGeometry(action);
+      if (place.isEmpty() || place.top() != row || !bar->rect().contains(place))
+        return QStringLiteral("\"%1\" is not on the menu bar's one row").arg(action->text());
+    }
+  }
+  return std::nullopt;
+}
+
+// The texts a user reads or hears in a window: its title, its widgets' texts, tips, names and descriptions,
+// and its menus' entries.
+QStringList TextsOf(QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisibleTo(window)) continue;
+    texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription() << widget->whatsThis();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* bar = qobject_cast<QMenuBar*>(widget))
+      for (QAction* action : bar->actions()) {
+        texts << action->text();
+        if (action->menu())
+          for (QAction* entry : action->menu()->actions()) texts << entry->text() << entry->statusTip();
+      }
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
+// Texts that are the same in every language: the program's name, units, numbers and the version.
+bool Untranslated(const QString& text) {
+  static const QRegularExpression kept(
+      QStringLiteral(u"^(Tervane|%|[\u00B0\u00BA]?[FCRK]|[-0-9.,]+(%|[\u00B0\u00BA][FCR]|K)?)$"));
+  return kept.match(text).hasMatch();
+}
+
+// The entries of a field's context menu, as the Menu key opens it, without their shortcuts.
+QStringList ContextMenuOf(QWidget* field) {
+  const QPoint middle = field->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, field->mapToGlobal(middle));
+  QApplication::sendEvent(field, &request);
+  QStringList entries;
+  if (QWidget* menu = QApplication::activePopupWidget()) {
+    for (QAction* action : menu->actions()) entries << action->text().section('\t', 0, 0);
+    menu->close();
+  }
+  return entries;
+}
+
+}  // namespace
+
+class LanguagesTest : public GuiTest {
+  Q_OBJECT
+
+  // Every window open: the main window and, from it, the other five.
+  QList<QWidget*> OpenEveryWindow() {
+    main().Settings->trigger();
+    main().Transparency->trigger();
+    main().About->trigger();
+    QTest::keyClick(main().Text1, Qt::Key_F4);
+    QTest::keyClick(main().Text2, Qt::Key_F4);
+    QList<QWidget*> windows{&main()};
+    for (Window window : {Window::Density, Window::Settings, Window::About, Window::Temperature, Window::Humidity})
+      windows << LoadedWindow(window);
+    return windows;
+  }
+
+  // The language under test, set up before the program starts, as the entry point does: a shipped one
+  // named by the row, or the pseudo-language.
+  void init() override {
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "everyTextComesFromACatalogue") {
+      auto* pseudo = new QTranslator(qApp);
+      QVERIFY(pseudo->load(QStringLiteral(TERVANE_PSEUDO_LANGUAGE)));
+      QApplication::installTranslator(pseudo);
+    } else if (function != "theLanguageIsTheUsersFirstSpoken") {
+      const QString language = QTest::currentDataTag();
+      QCOMPARE(InstallTranslations({language}), language);
+    }
+    GuiTest::init();
+  }
+  void cleanup() override {
+    GuiTest::cleanup();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+
+ private slots:
+  void everyTextIsShownWhole_data() {
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("undo");
+    for (const Shipped& language : kShipped)
+      QTest::newRow(language.code) << QString::fromUtf8(language.calculate) << QString::fromUtf8(language.undo);
+  }
+  void everyTextIsShownWhole() {
+    QTEST(main().Command1->text(), "calculate");
+    QStringList cut;
+    for (QWidget* window : OpenEveryWindow()) {
+      QVERIFY(window);
+      QList<QWidget*> widgets{window->findChildren<QWidget*>()};
+      for (QWidget* widget : widgets)
+        if (widget->isVisibleTo(window))
+          if (std::optional<QString> fault = DoesNotFit(widget))
+            cut << QStringLiteral("%1 in %2: %3").arg(widget->objectName(), window->windowTitle(), *fault);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
+
+  // Qt's own entries of a field's context menu come in the same language.
+  void qtsOwnTextsFollow_data() { everyTextIsShownWhole_data(); }
+  void qtsOwnTextsFollow() {
+    const QStringList entries = ContextMenuOf(main().Text1);
+    QFETCH(QString, undo);
+    QVERIFY2(entries.contains(undo), qPrintable(entries.join(", ")));
+  }
+
+  // In the pseudo-language every text a user reads or hears is marked as the catalogue's.
+  void everyTextComesFromACatalogue() {
+    QStringList left;
+    for (QWidget* window : OpenEveryWindow()) {
+      QVERIFY(window);
+      for (const QString& text : TextsOf(window))
+        if (!text.startsWith(QChar(0x27E6)) && !Untranslated(text)) left << text;
+    }
+    const QStringList entries = ContextMenuOf(main().Text1);
+    QVERIFY(!entries.isEmpty());
+    if (!entries.first().startsWith(QChar(0x27E6))) left << entries.first();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+  }
+
+  // The first of the user's languages that the program speaks; English, its own, ends the search.
+  void theLanguageIsTheUsersFirstSpoken_data() {
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("one") << QStringList{"de-DE"} << "de";
+    QTest::newRow("first of two") << QStringList{"fr-CA", "de"} << "fr";
+    QTest::newRow("English first") << QStringList{"en-GB", "de"} << "";
+    QTest::newRow("unspoken skipped") << QStringList{"nb-NO", "sv-FI"} << "sv";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Chinese script") << QStringList{"zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("Japanese") << QStringList{"ja-JP", "en-US"} << "ja";
+    QTest::newRow("none spoken") << QStringList{"nb", "fi"} << "";
+    QTest::newRow("no preference") << QStringList{} << "";
+  }
+  void theLanguageIsTheUsersFirstSpoken() {
+    QFETCH(QStringList, preferred);
+    QTEST(InstallTranslations(preferred), "chosen");
+  }
+};
+
+GUI_TEST_MAIN(LanguagesTest)
+#include "tst_Languages.moc"
