@@ -12,6 +12,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 
 #include "GuiTest.h"
 #include "app/Translations.h"
@@ -102,11 +103,17 @@ QStringList TextsOf(QWidget* window) {
   return texts;
 }
 
-// Texts that are the same in every language: the program's name, units, numbers and the version.
+// Texts that are the same in every language: the program's name, units, and numbers with or without one.
 bool Untranslated(const QString& text) {
-  static const QRegularExpression kept(
-      QStringLiteral(u"^(Tervane|%|[\u00B0\u00BA]?[FCRK]|[-0-9.,]+(%|[\u00B0\u00BA][FCR]|K)?)$"));
-  return kept.match(text).hasMatch();
+  if (text == QLatin1String("Tervane")) return true;
+  QString number = text;
+  for (const char16_t* unit : {u"%", u"\u00B0F", u"\u00BAF", u"\u00B0C", u"\u00BAC", u"\u00B0R", u"\u00BAR", u"K"})
+    if (number.endsWith(QStringView(unit))) {
+      number.chop(QStringView(unit).size());
+      break;
+    }
+  return std::all_of(number.begin(), number.end(),
+                     [](QChar c) { return c.isDigit() || QStringLiteral(".,-").contains(c); });
 }
 
 // The entries of a field's context menu, as the Menu key opens it, without their shortcuts.
