@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program on Xvfb and checks it from outside, as the window system sees it.
+# Starts the real program on Xvfb and checks it from outside, as the window system sees it; then once more in
+# German, as LANGUAGE chooses.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
@@ -33,4 +34,15 @@ wmctrl -c Tervane
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "still running after its only window closed"
 wait $pid || fail "exited with an error"
-echo "smoke: Tervane started, showed its main window on top at its place, faded to 50 %, and ended with it"
+
+# In German, as a user sets the language: F4 in the first field opens the Temperature window.
+LANGUAGE=de "$program" &
+pid=$!
+wait_for_window '^Tervane$' >/dev/null || fail "no window with LANGUAGE=de"
+xdotool key F4
+wait_for_window '^Temperatur$' >/dev/null || fail "with LANGUAGE=de, no window titled Temperatur"
+xdotool key alt+F4
+sleep 0.5
+wmctrl -c Tervane
+wait $pid || fail "exited with an error in German"
+echo "smoke: Tervane started, showed its main window on top at its place, faded to 50 %, and ended with it; in German"

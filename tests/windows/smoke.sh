@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the Windows build under Wine on Xvfb with jwm and checks it from outside, as the window system
 # sees it: the main window at its place, top-most, with a taskbar button; Always On Top; the Density
-# slider's opacity; the About link reaching the shell; the program ending with its last window.
+# slider's opacity; the About link reaching the shell; the program ending with its last window; and, in a
+# German locale, its windows in German.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -58,4 +59,17 @@ sleep 0.5
 wmctrl -c Tervane
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "still running after its last window closed"
-echo "windows smoke: on top at its place with a taskbar button, Always On Top, opacity 127 at 50, the link opened, ended with its window"
+
+# In German, as Wine takes the user's locale from the environment: F4 in the first field opens the
+# Temperature window.
+LC_ALL=de_DE.UTF-8 $WINE "$program" &
+pid=$!
+wait_for_window '^Tervane$' 60 >/dev/null || fail "no window in a German locale"
+sleep 1
+xdotool key F4
+wait_for_window '^Temperatur$' >/dev/null || fail "in a German locale, no window titled Temperatur"
+xdotool key alt+F4
+sleep 0.5
+wmctrl -c Tervane
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+echo "windows smoke: on top at its place with a taskbar button, Always On Top, opacity 127 at 50, the link opened, ended with its window; in German"
