@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the desktop entry and of the software centre's page, as tervane.desktop.in and
-// tervane.metainfo.xml.in have them, here for lupdate to put in the catalogues; localize.py writes them
-// translated into both files. The program itself never shows them.
+// The texts of the desktop entry, of the software centre's page and of the Windows installer, as
+// tervane.desktop.in, tervane.metainfo.xml.in and packaging/installer-strings.nsh.in have them, here for
+// lupdate to put in the catalogues; localize.py writes them translated into those files. The program itself
+// never shows them.
 #pragma once
 #include <QtGlobal>
 
@@ -28,4 +29,6 @@ inline constexpr const char* kDesktopTexts[] = {
                       "Slider windows set the temperatures and humidities and recalculate as they move."),
     //: The caption of the software centre's screenshot.
     QT_TRANSLATE_NOOP("DesktopEntry", "The main window with its default air"),
+    //: The Windows installer's refusal on an older Windows.
+    QT_TRANSLATE_NOOP("DesktopEntry", "Tervane needs Windows 10 or later."),
 };

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the desktop entry or the AppStream metainfo in every language of the program's catalogues: each
-text of the English file that the catalogues translate (context DesktopEntry) is followed by its
-translations. Fails when a catalogue lacks one of them.
+"""Writes the desktop entry, the AppStream metainfo or the Windows installer's strings in every language of
+the program's catalogues: each text of the English file that the catalogues translate (context
+DesktopEntry) is followed by its translations. Fails when a catalogue lacks one of them.
 
 Usage: localize.py ENGLISH OUTPUT CATALOGUE.ts ..."""
+import locale
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -63,12 +64,38 @@ def metainfo(english, catalogues):
     return out
 
 
+def windows_language(language):
+    """Windows' number for a catalogue's language: the locale itself (pt_BR), else the language's first."""
+    numbers = sorted(number for number, name in locale.windows_locale.items()
+                     if name == language or name.startswith(language + "_"))
+    if not numbers:
+        sys.exit(f"localize: Windows has no language {language}")
+    return numbers[0]
+
+
+def installer_strings(english, catalogues):
+    """Each English LangString followed by the same string in each catalogue's language."""
+    lines = []
+    for line in english.splitlines():
+        lines.append(line)
+        match = re.fullmatch(r'LangString (\w+) 1033 "(.*)"', line)
+        if match:
+            for language, texts in catalogues:
+                words = translated(match[2], language, texts, match[1]).replace("$", "$$").replace('"', '$\\"')
+                lines.append(f'LangString {match[1]} {windows_language(language)} "{words}"')
+    return "\n".join(lines) + "\n"
+
+
+WRITERS = {".xml": metainfo, ".desktop": desktop_entry, ".nsh": installer_strings}
+
+
 def main():
     english_path, output, *paths = sys.argv[1:]
     catalogues = sorted(catalogue(path) for path in paths)
     with open(english_path, encoding="utf-8") as file:
         english = file.read()
-    localized = metainfo(english, catalogues) if english_path.endswith(".xml") else desktop_entry(english, catalogues)
+    writer = next(write for end, write in WRITERS.items() if english_path.removesuffix(".in").endswith(end))
+    localized = writer(english, catalogues)
     with open(output, "w", encoding="utf-8") as file:
         file.write(localized)
 

@@ -25,9 +25,19 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/tervane.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tervane.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# CPack's own installer script, copied here with two changes: our defines are written into it (the CPack of
-# CMake 3.31 puts its own in CPACK_NSIS_DEFINES), and .onInit, where CPack has no place for a step,
-# calls the Windows version check first.
+# The installer's own texts in the catalogues' languages, beside the languages of its pages, which CPack's
+# script brings.
+set(installer_strings ${CMAKE_CURRENT_BINARY_DIR}/installer-strings.nsh)
+file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/tervane_*.ts)
+add_custom_command(OUTPUT ${installer_strings}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/assets/localize.py ${CMAKE_CURRENT_SOURCE_DIR}/installer-strings.nsh.in
+          ${installer_strings} ${catalogues}
+  DEPENDS installer-strings.nsh.in ${catalogues} ${PROJECT_SOURCE_DIR}/assets/localize.py
+  VERBATIM)
+add_custom_target(installer_strings ALL DEPENDS ${installer_strings})
+# CPack's own installer script, copied here with three changes: our defines are written into it (the CPack
+# of CMake 3.31 puts its own in CPACK_NSIS_DEFINES); .onInit, where CPack has no place for a step, calls the
+# Windows version check first; and our texts follow the languages.
 # A 64-bit installer and uninstaller for a 64-bit program: no 32-bit stub to run. The installed files
 # keep no build time, so that the same source makes the same installer.
 # Qt 6 runs on Windows 10 and later: an older Windows is told so first, before any page and before an
@@ -40,9 +50,9 @@ SetDateSave off
   \${IfNot} \${AtLeastWin10}
     \${If} \${Silent}
       System::Call 'kernel32::GetStdHandle(i -12) p .r0'
-      FileWrite $0 'Tervane needs Windows 10 or later.$\\r$\\n'
+      FileWrite $0 '$(RefuseWindowsBefore10)$\\r$\\n'
     \${Else}
-      MessageBox MB_OK|MB_ICONSTOP 'Tervane needs Windows 10 or later.'
+      MessageBox MB_OK|MB_ICONSTOP '$(RefuseWindowsBefore10)'
     \${EndIf}
     SetErrorLevel 1
     Quit
@@ -52,9 +62,16 @@ set(template_folder ${CMAKE_CURRENT_BINARY_DIR}/nsis-template)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REPLACE "@CPACK_NSIS_DEFINES@" "${nsis_defines}" defined "${template}")
 string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro RefuseWindowsBefore10\n" checked "${defined}")
-if(defined STREQUAL template OR checked STREQUAL defined)
-  message(FATAL_ERROR "CPack's NSIS template has no place for the defines or no .onInit for the Windows version check")
+string(FIND "${checked}" "!insertmacro MUI_LANGUAGE" last_language REVERSE)
+string(SUBSTRING "${checked}" ${last_language} -1 languages_end)
+string(FIND "${languages_end}" "\n" line_end)
+math(EXPR after_languages "${last_language} + ${line_end} + 1")
+string(SUBSTRING "${checked}" 0 ${after_languages} head)
+string(SUBSTRING "${checked}" ${after_languages} -1 tail)
+if(defined STREQUAL template OR checked STREQUAL defined OR last_language EQUAL -1)
+  message(FATAL_ERROR "CPack's NSIS template has no place for the defines, no .onInit for the Windows version check "
+                      "or no languages")
 endif()
-file(WRITE ${template_folder}/NSIS.template.in "${checked}")
+file(WRITE ${template_folder}/NSIS.template.in "${head}!include /CHARSET=UTF8 \"${installer_strings}\"\n${tail}")
 set(CPACK_MODULE_PATH ${template_folder})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

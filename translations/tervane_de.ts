@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>Das Hauptfenster mit seiner voreingestellten Luft</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>Tervane benötigt Windows 10 oder neuer.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>La fenêtre principale avec son air par défaut</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>Tervane nécessite Windows 10 ou une version ultérieure.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

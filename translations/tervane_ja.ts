@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>既定の空気を表示したメイン ウィンドウ</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>Tervane には Windows 10 以降が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>Okno główne z domyślnym powietrzem</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>Tervane wymaga systemu Windows 10 lub nowszego.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>A janela principal com seu ar padrão</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>O Tervane requer o Windows 10 ou posterior.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -38,6 +38,11 @@
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>主窗口及其默认空气参数</translation>
     </message>
+    <message>
+        <source>Tervane needs Windows 10 or later.</source>
+        <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
+        <translation>Tervane 需要 Windows 10 或更高版本。</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

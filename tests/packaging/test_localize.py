@@ -65,6 +65,13 @@ class LocalizeTest(unittest.TestCase):
         self.assertIn('    </p>\n    <p xml:lang="de">Ein Absatz.</p>\n  </description>', written)
         self.assertNotIn('<name xml:lang', written)
 
+    def test_each_installer_string_follows_in_windows_languages_escaped(self):
+        english = '; a comment\nLangString Refusal 1033 "Humidity & more"\n'
+        texts = {"Humidity &amp; more": 'Humidité "et" $plus'}
+        _, written, _ = self.localize("a.nsh.in", english, [("fr", texts), ("pt_BR", texts)])
+        self.assertEqual(written, english + 'LangString Refusal 1036 "Humidité $\\"et$\\" $$plus"\n'
+                         'LangString Refusal 1046 "Humidité $\\"et$\\" $$plus"\n')
+
     def test_a_missing_translation_fails_and_says_which(self):
         partial = {k: v for k, v in GERMAN.items() if k != "Calculator"}
         status, _, error = self.localize("a.desktop", DESKTOP, [("de", partial)])

@@ -5,7 +5,8 @@
 # ZIP holds the exe with its licence and the notices of the third-party code in it, which name every
 # bundled library the linker took; the installer shows the licence, and, run silently under Wine, puts the
 # same files in the 64-bit program folder with a Start-menu entry; the installed program starts; on Windows 7
-# the installer refuses before anything else; and the silent uninstaller leaves nothing behind.
+# the installer refuses before anything else, in the user's language; and the silent uninstaller leaves
+# nothing behind.
 set -euo pipefail
 build=$1
 version=$2
@@ -60,6 +61,10 @@ said=$($WINE "$packages/$name.exe" /S 2>&1 >/dev/null) || status=$?
 wait_for_wine
 [ "$status" -eq 1 ] || fail "the silent installer ended with $status on Windows 7"
 grep -q "Tervane needs Windows 10 or later." <<<"$said" || fail "the silent installer said on Windows 7: $said"
+# In the user's language, in the console's code page.
+said=$(LC_ALL=de_DE.UTF-8 $WINE "$packages/$name.exe" /S 2>&1 >/dev/null | iconv -f WINDOWS-1252 -t UTF-8) || true
+wait_for_wine
+grep -q "Tervane benötigt Windows 10 oder neuer." <<<"$said" || fail "the silent installer said in German: $said"
 [ -f "$folder/tervane.exe" ] || fail "the silent installer removed the earlier install on Windows 7"
 $WINE "$packages/$name.exe" &
 pid=$!
