@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails when a catalogue, brought up to date with the source by lupdate, leaves a text untranslated or
-drops or adds a placeholder (%1, %2 ...) that the text has.
+"""Fails when a catalogue, brought up to date with the source by lupdate, leaves a text untranslated,
+drops or adds a placeholder (%1, %2 ...) that the text has, or gives a mnemonic (&) to a text that has none
+or none to one that has: a mnemonic the design lacks could clash with another in its menu.
 
 Usage: complete.py UPDATED.ts COMMITTED.ts (the second names the file to mend in the message)."""
 import re
@@ -12,6 +13,10 @@ import xml.etree.ElementTree as ET
 
 def placeholders(text):
     return sorted(re.findall(r"%\d", text or ""))
+
+
+def mnemonics(text):
+    return len(re.findall(r"&(?!&)", (text or "").replace("&&", "")))
 
 
 def faults(path):
@@ -25,6 +30,8 @@ def faults(path):
                 yield f'no translation of "{source}" ({name})'
             elif placeholders(translation.text) != placeholders(source):
                 yield f'"{translation.text}" does not carry the placeholders of "{source}" ({name})'
+            elif mnemonics(translation.text) != mnemonics(source):
+                yield f'"{translation.text}" does not have the mnemonics of "{source}" ({name})'
 
 
 def main():

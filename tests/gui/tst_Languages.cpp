@@ -3,6 +3,7 @@
 // Every window in each language the program ships and in a pseudo-language: each text comes from a
 // catalogue and is shown whole in the window's designed size; the language is the first of the user's
 // preferences that the program speaks.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
+#include <initializer_list>
 
 #include "GuiTest.h"
 #include "app/Translations.h"
@@ -81,14 +83,17 @@ std::optional<QString> DoesNotFit(QWidget* widget) {
   return std::nullopt;
 }
 
-// The texts a user reads or hears in a window: its title, its widgets' texts, tips, names and descriptions,
-// and its menus' entries.
+// The texts a user reads or hears in a window: its title, its widgets' texts and tips, what a screen reader
+// hears of each (name, description, help), and its menus' entries.
 QStringList TextsOf(QWidget* window) {
   QStringList texts{window->windowTitle()};
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (QWidget* widget : widgets) {
     if (!widget->isVisibleTo(window)) continue;
-    texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription() << widget->whatsThis();
+    texts << widget->toolTip();
+    if (QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget))
+      texts << heard->text(QAccessible::Name) << heard->text(QAccessible::Description)
+            << heard->text(QAccessible::Help);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
     if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
@@ -102,6 +107,9 @@ QStringList TextsOf(QWidget* window) {
   texts.removeAll(QString());
   return texts;
 }
+
+// A text of the pseudo-language, whole: a text composed in the code around a translated one is not.
+bool IsPseudo(const QString& text) { return text.startsWith(QChar(0x27E6)) && text.endsWith(QChar(0x27E7)); }
 
 // Texts that are the same in every language: the program's name, units, and numbers with or without one.
 bool Untranslated(const QString& text) {
@@ -190,6 +198,35 @@ class LanguagesTest : public GuiTest {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
+  // Every command of the menu bar is reached with keys alone in each language: Alt, the arrows and Enter.
+  void everyCommandIsReachedWithKeys_data() { everyTextIsShownWhole_data(); }
+  void everyCommandIsReachedWithKeys() {
+    const auto choose = [](std::initializer_list<Qt::Key> path) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+      for (Qt::Key key : path) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key);
+      }
+    };
+    const bool topmost = main().mnuTopmost->isChecked();
+    choose({Qt::Key_Down, Qt::Key_Return});
+    QCOMPARE(main().mnuTopmost->isChecked(), !topmost);
+    choose({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    QVERIFY(LoadedWindow(Window::Density));
+    QVERIFY(QTest::qWaitForWindowActive(LoadedWindow(Window::Density)));
+    LoadedWindow(Window::Density)->close();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    choose({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    QVERIFY(LoadedWindow(Window::Settings));
+    LoadedWindow(Window::Settings)->close();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    const QString second = main().Text3->text();
+    choose({Qt::Key_Right, Qt::Key_Return});
+    QVERIFY(main().Text3->text() != second);
+    choose({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    QVERIFY(LoadedWindow(Window::About));
+  }
+
   // Qt's own entries of a field's context menu come in the same language.
   void qtsOwnTextsFollow_data() { everyTextIsShownWhole_data(); }
   void qtsOwnTextsFollow() {
@@ -204,11 +241,11 @@ class LanguagesTest : public GuiTest {
     for (QWidget* window : OpenEveryWindow()) {
       QVERIFY(window);
       for (const QString& text : TextsOf(window))
-        if (!text.startsWith(QChar(0x27E6)) && !Untranslated(text)) left << text;
+        if (!IsPseudo(text) && !Untranslated(text)) left << text;
     }
     const QStringList entries = ContextMenuOf(main().Text1);
     QVERIFY(!entries.isEmpty());
-    if (!entries.first().startsWith(QChar(0x27E6))) left << entries.first();
+    if (!IsPseudo(entries.first())) left << entries.first();
     QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
   }
 
