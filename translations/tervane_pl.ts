@@ -189,7 +189,7 @@
     <name>Form3</name>
     <message>
         <source>Relative Humidity</source>
-        <translation>Wilgotność względna</translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>First humidity</source>

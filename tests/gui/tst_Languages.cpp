@@ -83,6 +83,19 @@ std::optional<QString> DoesNotFit(QWidget* widget) {
   return std::nullopt;
 }
 
+// A title fits where the design's English one does: its room in the title bar beside the icon and the
+// buttons depends on the window manager, so a title is no wider than the English, in a bold font of the
+// window's size (as title bars draw it), unless it fits the window's width less about 64 pixels for those.
+std::optional<QString> TitleDoesNotFit(QWidget* window, const QString& english) {
+  QFont bold = window->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int needs = metrics.horizontalAdvance(window->windowTitle());
+  const int room = std::max(window->width() - 64, metrics.horizontalAdvance(english));
+  if (needs <= room) return std::nullopt;
+  return QStringLiteral("the title of %1").arg(Cut(window->windowTitle(), needs, room));
+}
+
 // The texts a user reads or hears in a window: its title, its widgets' texts and tips, what a screen reader
 // hears of each (name, description, help), and its menus' entries.
 QStringList TextsOf(QWidget* window) {
@@ -142,7 +155,8 @@ QStringList ContextMenuOf(QWidget* field) {
 class LanguagesTest : public GuiTest {
   Q_OBJECT
 
-  // Every window open: the main window and, from it, the other five.
+  // Every window open: the main window and, from it, the other five, in the order of their English titles
+  // in everyTextIsShownWhole.
   QList<QWidget*> OpenEveryWindow() {
     main().Settings->trigger();
     main().Transparency->trigger();
@@ -187,8 +201,13 @@ class LanguagesTest : public GuiTest {
   void everyTextIsShownWhole() {
     QTEST(main().Command1->text(), "calculate");
     QStringList cut;
-    for (QWidget* window : OpenEveryWindow()) {
+    const QStringList english{"Tervane",       "Transparency", "Settings",
+                              "About Tervane", "Temperature",  "Relative Humidity"};
+    const QList<QWidget*> windows = OpenEveryWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+      QWidget* window = windows[i];
       QVERIFY(window);
+      if (std::optional<QString> fault = TitleDoesNotFit(window, english[i])) cut << *fault;
       QList<QWidget*> widgets{window->findChildren<QWidget*>()};
       for (QWidget* widget : widgets)
         if (widget->isVisibleTo(window))
