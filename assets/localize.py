@@ -35,15 +35,22 @@ def translated(text, language, texts, where):
     return texts[normal(text)]
 
 
-def desktop_entry(english, catalogues):
+def each_line_followed(english, catalogues, pattern, write):
+    """The English lines, each that matches PATTERN (the key, then the text) followed by WRITE(key,
+    language, translation) for each catalogue."""
     lines = []
     for line in english.splitlines():
         lines.append(line)
-        match = re.fullmatch(r"(GenericName|Comment|Keywords)=(.*)", line)
+        match = re.fullmatch(pattern, line)
         if match:
-            for language, texts in catalogues:
-                lines.append(f"{match[1]}[{language}]={translated(match[2], language, texts, match[1])}")
+            lines += [write(match[1], language, translated(match[2], language, texts, match[1]))
+                      for language, texts in catalogues]
     return "\n".join(lines) + "\n"
+
+
+def desktop_entry(english, catalogues):
+    return each_line_followed(english, catalogues, r"(GenericName|Comment|Keywords)=(.*)",
+                              lambda key, language, words: f"{key}[{language}]={words}")
 
 
 def metainfo(english, catalogues):
@@ -75,15 +82,10 @@ def windows_language(language):
 
 def installer_strings(english, catalogues):
     """Each English LangString followed by the same string in each catalogue's language."""
-    lines = []
-    for line in english.splitlines():
-        lines.append(line)
-        match = re.fullmatch(r'LangString (\w+) 1033 "(.*)"', line)
-        if match:
-            for language, texts in catalogues:
-                words = translated(match[2], language, texts, match[1]).replace("$", "$$").replace('"', '$\\"')
-                lines.append(f'LangString {match[1]} {windows_language(language)} "{words}"')
-    return "\n".join(lines) + "\n"
+    def write(key, language, words):
+        words = words.replace("$", "$$").replace('"', '$\\"')
+        return f'LangString {key} {windows_language(language)} "{words}"'
+    return each_line_followed(english, catalogues, r'LangString (\w+) 1033 "(.*)"', write)
 
 
 WRITERS = {".xml": metainfo, ".desktop": desktop_entry, ".nsh": installer_strings}

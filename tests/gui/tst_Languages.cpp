@@ -41,24 +41,25 @@ QString Cut(const QString& text, int needs, int has) {
   return QStringLiteral("\"%1\" needs %2 pixels and has %3").arg(text).arg(needs).arg(has);
 }
 
+// A button's text that does not fit the room its style leaves for it.
+std::optional<QString> ButtonDoesNotFit(QAbstractButton* button, QStyle::SubElement contents) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const int room = button->style()->subElementRect(contents, &option, button).width();
+  const int needs = button->fontMetrics().horizontalAdvance(button->text());
+  if (needs <= room) return std::nullopt;
+  return Cut(button->text(), needs, room);
+}
+
 // What of a widget's own text does not fit its control; nothing when it fits or has no text.
 std::optional<QString> DoesNotFit(QWidget* widget) {
   const QFontMetrics metrics = widget->fontMetrics();
   QStyle* style = widget->style();
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    if (metrics.horizontalAdvance(button->text()) > room)
-      return Cut(button->text(), metrics.horizontalAdvance(button->text()), room);
+    return ButtonDoesNotFit(button, QStyle::SE_PushButtonContents);
   } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(radio);
-    option.text = radio->text();
-    const int room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
-    if (metrics.horizontalAdvance(radio->text()) > room)
-      return Cut(radio->text(), metrics.horizontalAdvance(radio->text()), room);
+    return ButtonDoesNotFit(radio, QStyle::SE_RadioButtonContents);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     QStyleOptionGroupBox option;
     option.initFrom(group);
