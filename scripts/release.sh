@@ -83,8 +83,8 @@ package() {
   cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
   cp "$build"/package/tervane[-_]"$version"* "$made/"
 }
-package default tervane debian_documents
-$linux || package windows tervane third_party_notices
+package default tervane debian_documents localized_desktop_files
+$linux || package windows tervane third_party_notices installer_strings
 (cd "$made" && sha256sum -- * >SHA256SUMS)
 
 mkdir -p "$folder"
