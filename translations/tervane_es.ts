@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Temperature scale</source>
-        <translation>Escala de temperatura</translation>
+        <translation>Escala térmica</translation>
     </message>
     <message>
         <source>Celsius</source>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Temperature scale</source>
-        <translation>Échelle de température</translation>
+        <translation>Échelle thermique</translation>
     </message>
     <message>
         <source>Celsius</source>

@@ -178,7 +178,7 @@
     <message>
         <source>Transparency</source>
         <extracomment>The title of the window that sets the main window&apos;s opacity.</extracomment>
-        <translation>Przezroczystość</translation>
+        <translation>Krycie</translation>
     </message>
     <message>
         <source>Opacity of the main window</source>

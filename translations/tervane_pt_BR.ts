@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>DewPoint</source>
@@ -227,11 +227,11 @@
     <name>Form5</name>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Temperature scale</source>
-        <translation>Escala de temperatura</translation>
+        <translation>Escala térmica</translation>
     </message>
     <message>
         <source>Celsius</source>

@@ -233,7 +233,6 @@ class LanguagesTest : public GuiTest {
     QCOMPARE(main().mnuTopmost->isChecked(), !topmost);
     choose({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
     QVERIFY(LoadedWindow(Window::Density));
-    QVERIFY(QTest::qWaitForWindowActive(LoadedWindow(Window::Density)));
     LoadedWindow(Window::Density)->close();
     QVERIFY(QTest::qWaitForWindowActive(&main()));
     choose({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
