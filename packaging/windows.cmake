@@ -28,11 +28,10 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The installer's own texts in the catalogues' languages, beside the languages of its pages, which CPack's
 # script brings.
 set(installer_strings ${CMAKE_CURRENT_BINARY_DIR}/installer-strings.nsh)
-file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/tervane_*.ts)
 add_custom_command(OUTPUT ${installer_strings}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/assets/localize.py ${CMAKE_CURRENT_SOURCE_DIR}/installer-strings.nsh.in
-          ${installer_strings} ${catalogues}
-  DEPENDS installer-strings.nsh.in ${catalogues} ${PROJECT_SOURCE_DIR}/assets/localize.py
+          ${installer_strings} ${TERVANE_CATALOGUES}
+  DEPENDS installer-strings.nsh.in ${TERVANE_CATALOGUES} ${PROJECT_SOURCE_DIR}/assets/localize.py
   VERBATIM)
 add_custom_target(installer_strings ALL DEPENDS ${installer_strings})
 # CPack's own installer script, copied here with three changes: our defines are written into it (the CPack

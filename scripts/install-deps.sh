@@ -19,7 +19,8 @@ if [ "${1:-}" = display ]; then
 elif [ "${1:-}" = windows ]; then
   packages=(
     cmake ninja-build qt6-base-dev dpkg-dev patch perl g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
-    qt6-l10n-tools qt6-translations-l10n wine wine64 nsis icoutils binutils python3 "${display[@]}"
+    qt6-l10n-tools qt6-translations-l10n wine wine64 nsis icoutils binutils python3 python3-fonttools
+    "${display[@]}"
   )
 else
   packages=(

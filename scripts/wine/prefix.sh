@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: the Wine prefix that the Windows build runs in, made once: 64-bit, no prompts for Mono or
 # Gecko, telling programs it is Windows 10 (the oldest the program runs on; Wine's own default is 7), the
-# designed fonts Arial and Tahoma mapped to those that Linux shows for them, so that both draw the same
+# designed fonts Arial and Tahoma drawn with those that Linux shows for them, so that both draw the same
 # pictures, and fonts for the offscreen platform, which finds none of its own on Windows.
 # A lane of tests run side by side (TERVANE_WINE_LANE) has a prefix of its own.
 export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/wine${TERVANE_WINE_LANE:+-lane$TERVANE_WINE_LANE}}
@@ -17,18 +17,28 @@ ensure_wine_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    [ -f "$WINEPREFIX/.tervane-ready-2" ] && exit 0
+    [ -f "$WINEPREFIX/.tervane-ready-3" ] && exit 0
     rm -rf "$WINEPREFIX"
     $WINE wineboot --init >/dev/null 2>&1
     set_windows_version win10
-    local font
-    for font in "Arial=Liberation Sans" "Tahoma=DejaVu Sans"; do
-      $WINE reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /d "${font#*=}" /f >/dev/null 2>&1
-    done
+    $WINE reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
+    install_arial
     $WINE reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1
     wait_for_wine
-    touch "$WINEPREFIX/.tervane-ready-2"
+    touch "$WINEPREFIX/.tervane-ready-3"
   ) 9>"$WINEPREFIX.lock"
+}
+
+# Liberation Sans, whose widths are Arial's, as a font named Arial: Qt's DirectWrite font database (Qt 6.8)
+# knows a family only by the name in its file, so Wine's replacement table would not reach it.
+install_arial() {
+  local font style
+  for font in /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf; do
+    style=$(basename "$font" .ttf)
+    style=${style#LiberationSans-}
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/font_named.py" "$font" "$WINEPREFIX/drive_c/windows/Fonts/arial-$style.ttf" Arial
+    $WINE reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v "Arial $style (TrueType)" /d "arial-$style.ttf" /f >/dev/null 2>&1
+  done
 }
 
 # The version of Windows that the prefix tells programs it is: win10, win7...

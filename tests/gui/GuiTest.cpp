@@ -89,6 +89,18 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
 }
 
+void ChooseByKeys(QMenuBar* bar, std::initializer_list<Qt::Key> path) {
+  QEvent pointerLeaves(QEvent::Leave);
+  QApplication::sendEvent(bar, &pointerLeaves);
+  QWidget* window = bar->window();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Alt);
+  for (Qt::Key key : path) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : window, key);
+  }
+}
+
 bool InTopmostBand(QWidget* window) {
   if (platform::os::Native()) return platform::GetWindowLongA(window, platform::GWL_EXSTYLE) & platform::WS_EX_TOPMOST;
   return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <initializer_list>
 
 class Form1;
 class QMenuBar;
@@ -42,6 +43,10 @@ void TypeInto(platform::TextBox* field, const QString& text);
 
 // Clicks a command that sits on the menu bar itself.
 void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
+
+// Chooses a command of the main window's menu bar with keys alone: Alt, then the path of arrows and Enter.
+// Qt's bar starts from the entry under the pointer, so the pointer leaves the bar first, as a typing user's has.
+void ChooseByKeys(QMenuBar* bar, std::initializer_list<Qt::Key> path);
 
 // Whether the window is in the top-most band: as Windows keeps it, in the window's extended style, where the
 // windows are its own; as Qt keeps it elsewhere.

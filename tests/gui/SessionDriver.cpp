@@ -336,18 +336,10 @@ void SessionDriver::Open(Window window, int route, int second) {
 }
 
 // A command of the menu bar chosen with keys where the main window's focus is: Alt takes the bar to View,
-// Right walks along the bar, Down opens View at its first command and walks it, Enter chooses. Qt's bar
-// starts from the entry under the pointer, so the user's pointer has left the bar first.
+// Right walks along the bar, Down opens View at its first command and walks it, Enter chooses.
 void SessionDriver::ChooseByKeys(std::initializer_list<Qt::Key> path) {
   BringMainForward();
-  QEvent pointerLeaves(QEvent::Leave);
-  QApplication::sendEvent(main().menuBar(), &pointerLeaves);
-  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main(), Qt::Key_Alt);
-  for (Qt::Key key : path) {
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : &main(), key);
-  }
+  ::ChooseByKeys(main().menuBar(), path);
 }
 
 void SessionDriver::OpenByKeys(Window window) {

@@ -221,13 +221,7 @@ class LanguagesTest : public GuiTest {
   // Every command of the menu bar is reached with keys alone in each language: Alt, the arrows and Enter.
   void everyCommandIsReachedWithKeys_data() { everyTextIsShownWhole_data(); }
   void everyCommandIsReachedWithKeys() {
-    const auto choose = [](std::initializer_list<Qt::Key> path) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
-      for (Qt::Key key : path) {
-        QWidget* popup = QApplication::activePopupWidget();
-        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key);
-      }
-    };
+    const auto choose = [this](std::initializer_list<Qt::Key> path) { ChooseByKeys(main().menuBar(), path); };
     const bool topmost = main().mnuTopmost->isChecked();
     choose({Qt::Key_Down, Qt::Key_Return});
     QCOMPARE(main().mnuTopmost->isChecked(), !topmost);
