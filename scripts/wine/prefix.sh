@@ -4,8 +4,9 @@
 # Gecko, telling programs it is Windows 10 (the oldest the program runs on; Wine's own default is 7), the
 # designed fonts Arial and Tahoma drawn with those that Linux shows for them, so that both draw the same
 # pictures, and fonts for the offscreen platform, which finds none of its own on Windows.
-# A lane of tests run side by side (TERVANE_WINE_LANE) has a prefix of its own.
-export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/wine${TERVANE_WINE_LANE:+-lane$TERVANE_WINE_LANE}}
+# A lane of tests run side by side (TERVANE_WINE_LANE) has a prefix of its own, and so has a display density
+# other than Windows' 96 dots per inch (TERVANE_WINE_DPI: 192 is Windows' 200 %).
+export WINEPREFIX=${TERVANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tervane/wine${TERVANE_WINE_LANE:+-lane$TERVANE_WINE_LANE}${TERVANE_WINE_DPI:+-dpi$TERVANE_WINE_DPI}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE=/usr/lib/wine/wine64
@@ -21,6 +22,9 @@ ensure_wine_prefix() {
     rm -rf "$WINEPREFIX"
     $WINE wineboot --init >/dev/null 2>&1
     set_windows_version win10
+    if [ -n "${TERVANE_WINE_DPI:-}" ]; then
+      $WINE reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$TERVANE_WINE_DPI" /f >/dev/null 2>&1
+    fi
     $WINE reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
     install_arial
     $WINE reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1

@@ -153,6 +153,9 @@ QStringList ContextMenuOf(QWidget* field) {
 
 }  // namespace
 
+// The scale the run draws at, as its environment sets it: 1, or 2 as at 200 %.
+const qreal kScale = qEnvironmentVariableIsSet("TERVANE_SCALE") ? qEnvironmentVariableIntValue("TERVANE_SCALE") : 1;
+
 class LanguagesTest : public GuiTest {
   Q_OBJECT
 
@@ -208,6 +211,7 @@ class LanguagesTest : public GuiTest {
     for (int i = 0; i < windows.size(); ++i) {
       QWidget* window = windows[i];
       QVERIFY(window);
+      QCOMPARE(window->devicePixelRatio(), kScale);
       if (std::optional<QString> fault = TitleDoesNotFit(window, english[i])) cut << *fault;
       QList<QWidget*> widgets{window->findChildren<QWidget*>()};
       for (QWidget* widget : widgets)
