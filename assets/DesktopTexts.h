@@ -31,4 +31,6 @@ inline constexpr const char* kDesktopTexts[] = {
     QT_TRANSLATE_NOOP("DesktopEntry", "The main window with its default air"),
     //: The Windows installer's refusal on an older Windows.
     QT_TRANSLATE_NOOP("DesktopEntry", "Tervane needs Windows 10 or later."),
+    //: The Start menu's entry that removes the program, made by the Windows installer; also a file name.
+    QT_TRANSLATE_NOOP("DesktopEntry", "Uninstall Tervane"),
 };

@@ -34,9 +34,10 @@ add_custom_command(OUTPUT ${installer_strings}
   DEPENDS installer-strings.nsh.in ${TERVANE_CATALOGUES} ${PROJECT_SOURCE_DIR}/assets/localize.py
   VERBATIM)
 add_custom_target(installer_strings ALL DEPENDS ${installer_strings})
-# CPack's own installer script, copied here with three changes: our defines are written into it (the CPack
+# CPack's own installer script, copied here with four changes: our defines are written into it (the CPack
 # of CMake 3.31 puts its own in CPACK_NSIS_DEFINES); .onInit, where CPack has no place for a step, calls the
-# Windows version check first; and our texts follow the languages.
+# Windows version check first; our texts follow the languages; and the Start menu's uninstall entry is named
+# in the installer's language, a name the install records for the uninstaller, which may speak another.
 # A 64-bit installer and uninstaller for a 64-bit program: no 32-bit stub to run. The installed files
 # keep no build time, so that the same source makes the same installer.
 # Qt 6 runs on Windows 10 and later: an older Windows is told so first, before any page and before an
@@ -56,20 +57,30 @@ SetDateSave off
     SetErrorLevel 1
     Quit
   \${EndIf}
-!macroend")
+!macroend
+Var UNINSTALL_ENTRY")
 set(template_folder ${CMAKE_CURRENT_BINARY_DIR}/nsis-template)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REPLACE "@CPACK_NSIS_DEFINES@" "${nsis_defines}" defined "${template}")
 string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro RefuseWindowsBefore10\n" checked "${defined}")
-string(FIND "${checked}" "!insertmacro MUI_LANGUAGE" last_language REVERSE)
-string(SUBSTRING "${checked}" ${last_language} -1 languages_end)
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
+string(REPLACE "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\""
+               "Push UninstallEntry\n  Push \"$(UninstallEntry)\"\n  Call ConditionalAddToRegistry
+  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\$(UninstallEntry).lnk\"" named "${checked}")
+string(REPLACE "Section \"Uninstall\"\n"
+               "Section \"Uninstall\"\n  ReadRegStr $UNINSTALL_ENTRY SHCTX \"${uninstall_key}\" UninstallEntry\n"
+               recorded "${named}")
+string(REPLACE "\\Uninstall.lnk\"" "\\$UNINSTALL_ENTRY.lnk\"" entries "${recorded}")
+string(FIND "${entries}" "!insertmacro MUI_LANGUAGE" last_language REVERSE)
+string(SUBSTRING "${entries}" ${last_language} -1 languages_end)
 string(FIND "${languages_end}" "\n" line_end)
 math(EXPR after_languages "${last_language} + ${line_end} + 1")
-string(SUBSTRING "${checked}" 0 ${after_languages} head)
-string(SUBSTRING "${checked}" ${after_languages} -1 tail)
-if(defined STREQUAL template OR checked STREQUAL defined OR last_language EQUAL -1)
-  message(FATAL_ERROR "CPack's NSIS template has no place for the defines, no .onInit for the Windows version check "
-                      "or no languages")
+string(SUBSTRING "${entries}" 0 ${after_languages} head)
+string(SUBSTRING "${entries}" ${after_languages} -1 tail)
+if(defined STREQUAL template OR checked STREQUAL defined OR named STREQUAL checked OR recorded STREQUAL named
+   OR entries STREQUAL recorded OR last_language EQUAL -1)
+  message(FATAL_ERROR "CPack's NSIS template has no place for the defines, no .onInit for the Windows version check, "
+                      "no uninstall entry or no languages")
 endif()
 file(WRITE ${template_folder}/NSIS.template.in "${head}!include /CHARSET=UTF8 \"${installer_strings}\"\n${tail}")
 set(CPACK_MODULE_PATH ${template_folder})

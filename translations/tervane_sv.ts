@@ -43,6 +43,11 @@
         <extracomment>The Windows installer&apos;s refusal on an older Windows.</extracomment>
         <translation>Tervane kräver Windows 10 eller senare.</translation>
     </message>
+    <message>
+        <source>Uninstall Tervane</source>
+        <extracomment>The Start menu&apos;s entry that removes the program, made by the Windows installer; also a file name.</extracomment>
+        <translation>Avinstallera Tervane</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

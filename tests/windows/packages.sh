@@ -4,7 +4,8 @@
 # Makes the Windows packages of a finished build, in its package/ folder, and checks them: the portable
 # ZIP holds the exe with its licence and the notices of the third-party code in it, which name every
 # bundled library the linker took; the installer shows the licence, and, run silently under Wine, puts the
-# same files in the 64-bit program folder with a Start-menu entry; the installed program starts; on Windows 7
+# same files in the 64-bit program folder with a Start-menu entry and an uninstall entry in the user's
+# language; the installed program starts; on Windows 7
 # the installer refuses before anything else, in the user's language; and the silent uninstaller leaves
 # nothing behind.
 set -euo pipefail
@@ -37,12 +38,15 @@ grep -q "MUI_PAGE_LICENSE.*LICENSE" "$packages/_CPack_Packages/win64/NSIS/projec
 folder="$WINEPREFIX/drive_c/Program Files/Tervane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervane/Tervane.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tervane'
-$WINE "$packages/$name.exe" /S
+# Installed in German, uninstalled in English: the uninstaller finds the German entry it did not name.
+LC_ALL=de_DE.UTF-8 $WINE "$packages/$name.exe" /S
 wait_for_wine
 [ -f "$folder/tervane.exe" ] || fail "no tervane.exe in the 64-bit program folder"
 cmp -s "$folder/tervane.exe" "$build/tervane.exe" || fail "the installed exe is not the one built"
 for file in LICENSE.txt THIRD-PARTY-NOTICES.txt; do [ -f "$folder/$file" ] || fail "no $file in the program folder"; done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
+entries=$(cd "$(dirname "$shortcut")" && ls)
+[ "$entries" = $'Tervane deinstallieren.lnk\nTervane.lnk' ] || fail "the Start-menu folder holds: $entries"
 $WINE reg query "$uninstall_key" >/dev/null 2>&1 || fail "not in the list of installed programs"
 
 $WINE "C:\\Program Files\\Tervane\\tervane.exe" &
