@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "GuiTest.h"
+#include "SessionDriver.h"
 #include "app/Translations.h"
 #include "forms/Form1.h"
 #include "platform/controls/TextBox.h"
@@ -254,11 +255,26 @@ class LanguagesTest : public GuiTest {
 
   // In the pseudo-language every text a user reads or hears is marked as the catalogue's.
   void everyTextComesFromACatalogue() {
+    // Each window opened as a user opens it, by the random sessions' driver, which checks each step; read as
+    // it comes up, since the Density window closes when another takes the focus.
+    SessionDriver driver(QLocale(QLocale::English, QLocale::UnitedStates));
+    driver.Restart();
     QStringList left;
-    for (QWidget* window : OpenEveryWindow()) {
-      QVERIFY(window);
+    const auto read = [&left](QWidget* window) {
       for (const QString& text : TextsOf(window))
         if (!IsPseudo(text) && !Untranslated(text)) left << text;
+    };
+    read(&main());
+    const std::pair<Window, Action> openings[] = {{Window::Density, Do(Kind::Open, int(Window::Density), 1)},
+                                                  {Window::Settings, Do(Kind::Open, int(Window::Settings), 1)},
+                                                  {Window::About, Do(Kind::Open, int(Window::About), 1)},
+                                                  {Window::Temperature, OpenFrom(0, ByF4)},
+                                                  {Window::Humidity, OpenFrom(1, ByAltDown)}};
+    for (const auto& [window, opening] : openings) {
+      const std::optional<QString> fault = driver.Step(opening);
+      QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+      QVERIFY(LoadedWindow(window));
+      read(LoadedWindow(window));
     }
     const QStringList entries = ContextMenuOf(main().Text1);
     QVERIFY(!entries.isEmpty());
