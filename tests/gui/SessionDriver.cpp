@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -161,15 +162,55 @@ std::optional<Window> WindowOf(QWidget* widget) {
   return std::nullopt;
 }
 
+// The program's windows on screen.
+QList<QPointer<QWidget>> ShownWindows() {
+  QList<QPointer<QWidget>> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible()) shown << widget;
+  return shown;
+}
+
+bool AnyClosed(const QList<QPointer<QWidget>>& shown) {
+  return std::any_of(shown.begin(), shown.end(),
+                     [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
+}
+
+// When a window closes or the top-most band changes, the window system may move the activation a moment
+// later: an X window manager under Wine passes it on to a window of its choosing, or focuses the window
+// again, where Windows does neither. A user's next action comes once it has rested a while.
+void AwaitActivationAtRest() {
+  QWidget* active = QApplication::activeWindow();
+  QElapsedTimer resting;
+  resting.start();
+  (void)QTest::qWaitFor(
+      [&] {
+        if (QApplication::activeWindow() != active) {
+          active = QApplication::activeWindow();
+          resting.restart();
+        }
+        return resting.elapsed() >= 300;
+      },
+      2000);
+}
+
 }  // namespace
 
 // A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
-// (Density does, when its slider loses the focus).
+// (Density does, when its slider loses the focus). Where another window closes as this one comes forward,
+// and the window system then passes the activation on to a third, the user clicks the frame again.
 bool SessionDriver::Activate(QWidget* window) {
   model_.CameForward(WindowOf(window));
   const QPointer<QWidget> guard(window);
-  window->activateWindow();
-  return QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000) && guard;
+  const QList<QPointer<QWidget>> shownBefore = ShownWindows();
+  for (int click = 0; click < 2; ++click) {
+    window->activateWindow();
+    const bool active =
+        QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000) && guard;
+    if (!guard || !os::Native() || !AnyClosed(shownBefore)) return active;
+    AwaitActivationAtRest();
+    if (QApplication::activeWindow() == guard) return true;
+  }
+  return false;
 }
 
 // Keys go to the active window: a user brings the window forward before typing into it, and a click
@@ -217,8 +258,10 @@ std::optional<QString> SessionDriver::Replay(const std::vector<Action>& actions)
 std::optional<QString> SessionDriver::Step(const Action& action) {
   focusReturns_ = false;
   routeFault_.reset();
+  const QList<QPointer<QWidget>> shownBefore = ShownWindows();
   Perform(action);
   if (routeFault_) return routeFault_;
+  if (os::Native() && (AnyClosed(shownBefore) || action.kind == Kind::AlwaysOnTop)) AwaitActivationAtRest();
   if (!MainShown() && std::none_of(std::begin(kAll), std::end(kAll), Shown)) Restart();
   return Check();
 }
@@ -370,11 +413,12 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
   QCoreApplication::processEvents();
   if (route == ByMouseMenu) {
-    // The right button, and the context-menu event the window system makes of it.
-    const QPoint at(8, 4);
-    QTest::mouseClick(field, Qt::RightButton, {}, at);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-    QApplication::sendEvent(field, &click);
+    // The right button through the window, as the system delivers it, with the pointer where it clicks: Qt
+    // makes the context-menu event, and its menu knows where the pointer was when it opened.
+    QWindow* window = field->window()->windowHandle();
+    const QPoint at = field->mapToGlobal(QPoint(8, 4));
+    QCursor::setPos(at);
+    QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(at));
   } else {
     QCursor::setPos(field->screen()->geometry().topLeft());
     if (route == ByShiftF10) {
@@ -405,7 +449,15 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   QAction* first = menu->actions().first();
   if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
   if (route == ByMouseMenu) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+    // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
+    // where the pointer has not moved since they opened for the end of the click that opened them.
+    const QPoint entry = menu->actionGeometry(first).center();
+    QTest::mouseMove(menu->windowHandle(), entry);
+    if (!QTest::qWaitFor([menu, first] { return menu->activeAction() == first; }, 2000)) {
+      routeFault_ = "the context menu's first entry does not light up under the pointer";
+      return;
+    }
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry);
   } else {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
