@@ -115,6 +115,9 @@ QString Describe(const Action& a) {
     case Kind::CloseMain: return "close the main window";
     case Kind::Press: return QString("%1 in the %2 window").arg(kWindowKeyNames[a.how], kWindowNames[a.what]);
     case Kind::SettingsKey: return QString("%1 in the Settings window").arg(kSettingsKeyNames[a.how % SettingsKeys]);
+    case Kind::Edit:
+      if (a.how % EditWays == ByUndo) return QString("Ctrl+Z in %1").arg(kFieldNames[a.what]);
+      return QString("End, Backspace %1 times, type %2 in %3").arg(a.amount).arg(Quoted(a.text), kFieldNames[a.what]);
   }
   return {};
 }
@@ -241,6 +244,10 @@ Action SlideByKey(int slider, int key, KeyHold hold) {
 }
 Action SlideByWheel(int slider, bool up, int hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
 Action PressIn(int window, WindowKey key) { return Do(Kind::Press, window, key); }
+Action EditAtTheEnd(int field, int backspaces, const QString& typed) {
+  return {Kind::Edit, field, AtTheEnd, backspaces, typed};
+}
+Action UndoIn(int field) { return Do(Kind::Edit, field, ByUndo); }
 
 QString Script(const std::vector<Action>& actions) {
   QStringList lines;
@@ -331,6 +338,7 @@ void SessionDriver::Perform(const Action& a) {
       return;
     case Kind::Press: return Press(a.what, WindowKey(a.how));
     case Kind::SettingsKey: return PressInSettings(SettingsKeyName(a.how % SettingsKeys));
+    case Kind::Edit: return Edit(a);
   }
 }
 
@@ -338,11 +346,28 @@ void SessionDriver::Type(const Action& a) {
   if (!MainShown()) return;
   BringMainForward(FieldBox(a.what));
   // Long texts and those beyond Latin-1 arrive by the clipboard.
-  if (a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8())
+  const bool pasted = a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8();
+  if (pasted)
     Paste(FieldBox(a.what), a.text);
   else
     TypeInto(FieldBox(a.what), a.text);
-  model_.Type(a.what, a.text);
+  model_.Type(a.what, a.text, pasted);
+  model_.mainFocus = a.what;
+}
+
+void SessionDriver::Edit(const Action& a) {
+  if (!MainShown()) return;
+  TextBox* box = FieldBox(a.what);
+  BringMainForward(box);
+  if (a.how % EditWays == ByUndo) {
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    model_.Undo(a.what);
+  } else {
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = 0; i < a.amount; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, a.text);
+    model_.Edit(a.what, a.amount, a.text);
+  }
   model_.mainFocus = a.what;
 }
 
@@ -365,6 +390,7 @@ void SessionDriver::Open(Window window, int route, int second) {
     case ByDoubleClick:
       BringMainForward(box);
       QTest::mouseDClick(box, Qt::LeftButton);
+      model_.CursorMoves(index);
       break;
     case ByF4:
     case ByAltDown:

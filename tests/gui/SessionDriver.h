@@ -23,7 +23,8 @@ enum class Kind {
   SettingsOk,
   CloseMain,
   Press,
-  SettingsKey
+  SettingsKey,
+  Edit
 };
 
 // One thing a user does. Its numbers mean what its kind says; an action that needs a window that is
@@ -49,6 +50,8 @@ enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, CtrlAlt, CtrlShift, Sh
 enum WindowKey { Escape, Enter, Tab, ShiftTab, WindowKeys };
 // The keys that move among Settings' controls and press them, where its focus is.
 enum SettingsKeyName { UpKey, DownKey, SpaceKey, SettingsKeys };
+// What is done to a field's text where it ends: Backspace some times then keys typed, or Ctrl+Z.
+enum EditWay { AtTheEnd, ByUndo, EditWays };
 // The main window, beside the others, for a key pressed in a window.
 constexpr int kMainWindow = 5;
 
@@ -58,6 +61,8 @@ Action OpenFrom(int field, OpenRoute route);
 Action SlideByKey(int slider, int key, KeyHold hold);
 Action SlideByWheel(int slider, bool up, int hold);
 Action PressIn(int window, WindowKey key);
+Action EditAtTheEnd(int field, int backspaces, const QString& typed);
+Action UndoIn(int field);
 // The number of slider keys: Up, Down, Left, Right, PageUp, PageDown, Home, End.
 constexpr int kSliderKeyCount = 8;
 
@@ -84,6 +89,7 @@ class SessionDriver {
   void BringMainForward(class QWidget* control = nullptr);
   void Perform(const Action& a);
   void Type(const Action& a);
+  void Edit(const Action& a);
   void Open(Window window, int route, int second);
   void OpenByContextMenu(class QWidget* field, int route);
   void AwaitForward(Window window);

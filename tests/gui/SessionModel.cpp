@@ -178,7 +178,10 @@ int Tabbed(int at, int step) {
 
 bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter, int tabStep) {
   if (!window) {
-    if (tabStep && mainFocus) mainFocus = Tabbed(*mainFocus, tabStep);
+    if (tabStep && mainFocus) {
+      mainFocus = Tabbed(*mainFocus, tabStep);
+      if (*mainFocus < 4) CursorMoves(*mainFocus);
+    }
     if (enter && mainFocus == 4) Recalculate();
     return false;
   }
@@ -229,7 +232,7 @@ void SessionModel::DewPoint() {
     const double e = GoffGratchPressure(start) * (*h1.number / 100);
     const double dewPoint =
         HundredthsByExtendedProduct(ConvertTemperature(Scale::Celsius, scale, DewPointCelsiusBySpans(start, e)));
-    if (std::isfinite(dewPoint)) fields[2] = FieldText(dewPoint);
+    if (std::isfinite(dewPoint)) Write(2, FieldText(dewPoint));
   }
   Recalculate();
   // The dew point needs both its numbers, and says so after the results have.
@@ -237,10 +240,49 @@ void SessionModel::DewPoint() {
   marks[1] = MarkOf(fields[1], true);
 }
 
-void SessionModel::Type(int field, const QString& text) {
+void SessionModel::Type(int field, const QString& text, bool pasted) {
+  if (pasted)
+    undo[field].Paste(fields[field]);
+  else
+    undo[field].Replace(fields[field], text);
+  Change(field, text);
+}
+
+void SessionModel::Edit(int field, int backspaces, const QString& typed) {
+  QString text = fields[field];
+  for (int i = 0; i < backspaces && !text.isEmpty(); ++i) {
+    if (i == 0) undo[field].Erase(text);
+    // A character beyond the Basic Multilingual Plane goes at once, both its halves.
+    const bool pair = text.size() > 1 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    text.chop(pair ? 2 : 1);
+  }
+  if (!typed.isEmpty()) undo[field].Type(text);
+  Change(field, text + typed);
+}
+
+void SessionModel::Undo(int field) {
+  // The line edit says its text changed whenever Ctrl+Z takes something back, which clears the mark.
+  if (const auto before = undo[field].Undo()) {
+    marks[field].clear();
+    fields[field] = *before;
+  }
+}
+
+void SessionModel::CursorMoves(int field) {
+  if (!fields[field].isEmpty()) undo[field].CursorMoved();
+}
+
+// The user's keys changed a field's text, or left it as it was.
+void SessionModel::Change(int field, const QString& text) {
   // Typing over an empty field nothing changes it, and the mark stays.
   if (!(fields[field].isEmpty() && text.isEmpty())) marks[field].clear();
   fields[field] = text;
+}
+
+// The program writes a field, and Ctrl+Z no longer reaches what was typed there.
+void SessionModel::Write(int field, const QString& text) {
+  fields[field] = text;
+  undo[field].Forget();
 }
 
 bool SessionModel::SettingsKey(int arrow) {
@@ -295,8 +337,7 @@ void SessionModel::ChooseScale(Scale chosen) {
     refused = true;
   }
   if (refused) return;
-  for (int field : {0, 2})
-    if (converted[field]) fields[field] = FieldText(*converted[field]);
+  for (int field : {0, 2}) Write(field, converted[field] ? FieldText(*converted[field]) : fields[field]);
   scale = chosen;
   unitLabel = UnitSymbol(scale);
 }
@@ -385,8 +426,8 @@ QString CompanionSymbol(Scale scale, bool opening) {
 void SessionModel::OpenTemperature() {
   for (int k : {0, 1}) {
     const int slider = FirstTemperatureSlider + k;
-    QString& text = fields[2 * k];
-    if (text.isEmpty()) text = "0";
+    if (fields[2 * k].isEmpty()) Write(2 * k, "0");
+    const QString& text = fields[2 * k];
     marks[2 * k] = MarkOf(text);
     positions[slider] = 400;
     tips[slider].clear();
@@ -412,12 +453,12 @@ void SessionModel::Slide(int slider, int position) {
   }
   if (slider <= SecondHumiditySlider) {
     const int k = slider - FirstHumiditySlider;
-    fields[1 + 2 * k] = QString::number(100 - position);
+    Write(1 + 2 * k, QString::number(100 - position));
     tips[slider] = humidityLabels[k] = fields[1 + 2 * k] + "%";
   } else {
     const int k = slider - FirstTemperatureSlider;
     const double celsius = 100 - position * 0.25;
-    fields[2 * k] = FieldText(ConvertTemperature(Scale::Celsius, scale, celsius));
+    Write(2 * k, FieldText(ConvertTemperature(Scale::Celsius, scale, celsius)));
     tips[slider] = temperatureLabels[2 * k] = fields[2 * k] + CurrentSymbol(scale, false);
     temperatureLabels[2 * k + 1] =
         FieldText(ConvertTemperature(Scale::Celsius, Companion(scale), celsius)) + CompanionSymbol(scale, false);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "FieldUndo.h"
 #include "GuiTest.h"
 #include "SliderConvention.h"
 #include "tests/reference/ScaleReference.h"
@@ -33,6 +34,8 @@ struct SessionModel {
   // Each field's mark: why the last operation that read it could not use it; empty where it could, and
   // gone once its text changes.
   std::array<QString, 4> marks;
+  // What Ctrl+Z takes back in each field.
+  std::array<FieldUndo, 4> undo;
   bool topmostChecked = true;
   // Why Always On Top and Density are greyed, where the desktop cannot do what they ask (Wayland gives a
   // client no top-most band and no opacity of its own choosing); empty where they are not.
@@ -59,7 +62,14 @@ struct SessionModel {
   void LoadMainIfClosed();
 
   // Text typed or pasted over a field's text.
-  void Type(int field, const QString& text);
+  void Type(int field, const QString& text, bool pasted = false);
+  // At the end of a field's text: Backspace pressed a number of times, then characters typed.
+  void Edit(int field, int backspaces, const QString& typed);
+  // Ctrl+Z in a field.
+  void Undo(int field);
+  // A field's cursor moved, where it has text: by a double click, or by Tab or Shift+Tab, which select the
+  // whole text as they enter it.
+  void CursorMoves(int field);
   // The two results recomputed from the fields, which it marks; an empty second temperature leaves them.
   void Recalculate();
   // The dew point of the first temperature and humidity written into Text3, then the results; nothing
@@ -88,6 +98,8 @@ struct SessionModel {
   bool PressIn(std::optional<Window> window, bool escape, bool enter, int tabStep);
 
  private:
+  void Change(int field, const QString& text);
+  void Write(int field, const QString& text);
   void OpenHumidity();
   void OpenTemperature();
 };

@@ -168,6 +168,11 @@ class RandomSessionsTest : public GuiTest {
         << std::vector<Action>{Do(Kind::Open, int(Window::Settings)),      Do(Kind::Scale, int(Scale::Rankine) - 1),
                                Do(Kind::Scale, int(Scale::Kelvin) - 1, 1), TypeText(0, "1e6"),
                                PressIn(int(Window::Settings), Tab),        PressIn(int(Window::Settings), Tab)};
+    QTest::newRow("Ctrl+Z after keys typed at the end of a text that Shift+Tab selected")
+        << std::vector<Action>{TypeText(3, "-273.15"), Do(Kind::CalculateByEnter), PressIn(kMainWindow, ShiftTab),
+                               EditAtTheEnd(3, 0, "-"), UndoIn(3)};
+    QTest::newRow("Ctrl+Z after keys typed where Ctrl+Z took back a replaced text") << std::vector<Action>{
+        TypeText(2, "48.13"), TypeText(2, "153.69"), UndoIn(2), EditAtTheEnd(2, 0, "0"), UndoIn(2)};
   }
   void foundSequences() {
     QFETCH(std::vector<Action>, actions);

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: The Tervane team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+// What Ctrl+Z takes back in a field, as a line edit remembers it: runs of keystrokes, each with the text
+// before it. Characters typed one after another are one run, and so are Backspaces; a selection replaced
+// by what is typed over it is one, and so is a paste. A keystroke of the other kind starts a new run; so
+// does any keystroke that follows a separation, which a paste, a replaced selection and a move of the
+// cursor make, and which Ctrl+Z leaves in place when it takes back a run that began with one. The
+// program's own writing forgets every run.
+class FieldUndo {
+ public:
+  // Keys typed over the whole text (selected first), or Delete over it when nothing is typed.
+  void Replace(const QString& before, const QString& typed);
+  // The clipboard's text put over the whole text.
+  void Paste(const QString& before);
+  // Characters typed at the cursor, or Backspaces there that erased something.
+  void Type(const QString& before) { Add(before, Last::Typed, false); }
+  void Erase(const QString& before) { Add(before, Last::Erased, false); }
+  // The cursor moved to another place in the text.
+  void CursorMoved() { separation_ = true; }
+  // The program wrote the field.
+  void Forget();
+  // Ctrl+Z: the text before the last run, which it forgets; nothing where no run is left.
+  std::optional<QString> Undo();
+
+ private:
+  enum class Last { Typed, Erased, SelectionRemoved, Pasted };
+  void Add(const QString& before, Last last, bool anew);
+
+  struct Run {
+    QString before;
+    Last last;       // the kind of its last keystroke
+    bool separated;  // it began after a separation
+  };
+  std::vector<Run> runs_;
+  bool separation_ = false;        // made, and waiting for the next keystroke
+  bool endsInSeparation_ = false;  // left by Ctrl+Z at the end of what it remembers
+};
