@@ -439,12 +439,21 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
   QCoreApplication::processEvents();
   if (route == ByMouseMenu) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The right button through the window, as the system delivers it, with the pointer where it clicks: Qt
-    // makes the context-menu event, and its menu knows where the pointer was when it opened.
+    // makes the context-menu event, and its menu knows where the pointer was when it opened, which since
+    // Qt 6.5 is the last position that reached the program.
     QWindow* window = field->window()->windowHandle();
     const QPoint at = field->mapToGlobal(QPoint(8, 4));
     QCursor::setPos(at);
     QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(at));
+#else
+    // The right button, and the context-menu event the window system makes of it.
+    const QPoint at(8, 4);
+    QTest::mouseClick(field, Qt::RightButton, {}, at);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &click);
+#endif
   } else {
     QCursor::setPos(field->screen()->geometry().topLeft());
     if (route == ByShiftF10) {
@@ -475,6 +484,7 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   QAction* first = menu->actions().first();
   if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
   if (route == ByMouseMenu) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
     // where the pointer has not moved since they opened for the end of the click that opened them.
     const QPoint entry = menu->actionGeometry(first).center();
@@ -484,6 +494,9 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
       return;
     }
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry);
+#else
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+#endif
   } else {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
