@@ -54,10 +54,15 @@ start_xvfb() {
 start_window_manager() {
   local attempt log status config
   log=$(mktemp)
-  # jwm's own configuration, less its Alt+Down (the next desktop), which opens a field's controls.
+  # jwm's own configuration, less its Alt+Down (the next desktop), which opens a field's controls, and with
+  # the focus following clicks, as on Windows and most desktops: jwm's own sloppy focus hands the activation
+  # to whatever window comes under a resting pointer as others open and close.
   config=$(mktemp)
   at_exit "rm -f '$log' '$config'"
-  sed '/<Key mask="A" key="Down">/d' /etc/jwm/system.jwmrc >"$config"
+  sed -e '/<Key mask="A" key="Down">/d' -e 's|<FocusModel>sloppy</FocusModel>|<FocusModel>click</FocusModel>|' \
+    /etc/jwm/system.jwmrc >"$config"
+  grep -q '<FocusModel>click</FocusModel>' "$config" || session_fail "jwm's configuration has no focus model to set" ||
+    return 1
   for attempt in 1 2 3; do
     xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true  # left by a manager that died
     jwm -f "$config" >"$log" 2>&1 &

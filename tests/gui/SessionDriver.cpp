@@ -27,6 +27,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
+#include "tests/gui/WindowSystemKeys.h"
 
 using namespace platform;
 
@@ -37,9 +38,14 @@ const char* const kWindowNames[] = {"Density", "Settings", "About", "Temperature
 const char* const kScaleNames[] = {"Celsius", "Fahrenheit", "Kelvin", "Rankine"};
 const char* const kSliderNames[] = {"Density slider", "first humidity slider", "second humidity slider",
                                     "first temperature slider", "second temperature slider"};
-const char* const kOpenRouteNames[] = {
-    "double click", "F4", "Alt+Down", "Shift+F10, first entry", "Menu key, first entry", "right click, first entry"};
-const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab"};
+const char* const kOpenRouteNames[] = {"double click",
+                                       "F4",
+                                       "Alt+Down",
+                                       "Shift+F10, first entry",
+                                       "Menu key, first entry",
+                                       "right click, first entry",
+                                       "Menu key, then Esc"};
+const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab", "Alt+F4"};
 const char* const kSettingsKeyNames[] = {"Up", "Down", "Space"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
@@ -400,6 +406,7 @@ void SessionDriver::Open(Window window, int route, int second) {
     default: OpenByContextMenu(box, route); break;
   }
   model_.mainFocus = index;
+  if (route == ByMenuKeyThenEsc) return;
   model_.Open(window);
   AwaitForward(window);
 }
@@ -483,7 +490,9 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
                       .arg(QCursor::pos().y());
   QAction* first = menu->actions().first();
   if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
-  if (route == ByMouseMenu) {
+  if (route == ByMenuKeyThenEsc) {
+    QTest::keyClick(menu, Qt::Key_Escape);
+  } else if (route == ByMouseMenu) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
     // where the pointer has not moved since they opened for the end of the click that opened them.
@@ -566,6 +575,10 @@ void SessionDriver::Close(Window window) {
   const QPointer<QWidget> guard(widget);
   Activate(widget);
   if (guard) widget->close();
+  Closed(window);
+}
+
+void SessionDriver::Closed(Window window) {
   focusReturns_ = model_.mainLoaded;
   if (window == Window::Settings) model_.CloseSettings();
   model_.open.erase(window);
@@ -575,12 +588,24 @@ void SessionDriver::Close(Window window) {
 void SessionDriver::Press(int window, WindowKey key) {
   QWidget* widget = window == kMainWindow ? (MainShown() ? &main() : nullptr) : LoadedWindow(Window(window));
   if (!widget || !widget->isVisible()) return;
-  if (window == kMainWindow && !model_.mainFocus) return;
-  if (window == int(Window::Settings) && !model_.settingsFocus) return;
+  const bool toFocus = key != AltF4;
+  if (toFocus && window == kMainWindow && !model_.mainFocus) return;
+  if (toFocus && window == int(Window::Settings) && !model_.settingsFocus) return;
   const QPointer<QWidget> guard(widget);
   if (!Activate(widget)) {
     // A window that closed itself meanwhile is for the comparison to judge.
     if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
+    return;
+  }
+  if (key == AltF4) {
+    if (!PressAltF4(widget)) {
+      routeFault_ = QString("the %1 window is not the system's foreground window").arg(kWindowNames[window]);
+      return;
+    }
+    if (window == kMainWindow)
+      model_.mainLoaded = false;
+    else
+      Closed(Window(window));
     return;
   }
   QWidget* focus = widget->focusWidget() ? widget->focusWidget() : widget;
@@ -610,6 +635,7 @@ void SessionDriver::PressInSettings(SettingsKeyName key) {
 }
 
 std::optional<QString> SessionDriver::Check() {
+  if (QApplication::activePopupWidget()) return "a menu is left open";
   for (Window window : kAll) {
     int copies = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())

@@ -38,16 +38,17 @@ struct Action {
 };
 Q_DECLARE_METATYPE(std::vector<Action>)
 
-// The routes to an adjuster window from its field.
-enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseMenu, OpenRoutes };
+// The routes to an adjuster window from its field, and one that turns back: the Menu key, then Esc.
+enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseMenu, ByMenuKeyThenEsc, OpenRoutes };
 // The ways a slider moves.
 enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
 // How a slider key is held: bare, from the keypad with NumLock off or on, with Shift, Ctrl or Alt, with Ctrl+Alt
 // (as AltGr arrives) or Ctrl+Shift, or Shift with a keypad key while NumLock is on, which gives the navigation
 // key, as Windows delivers it without Shift and X11 with Shift still held.
 enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, CtrlAlt, CtrlShift, ShiftNumLockOn, KeyHolds };
-// The keys that every window answers or ignores, pressed where its focus is.
-enum WindowKey { Escape, Enter, Tab, ShiftTab, WindowKeys };
+// The keys that every window answers or ignores, pressed where its focus is, and Alt+F4, which the system
+// takes for the window.
+enum WindowKey { Escape, Enter, Tab, ShiftTab, AltF4, WindowKeys };
 // The keys that move among Settings' controls and press them, where its focus is.
 enum SettingsKeyName { UpKey, DownKey, SpaceKey, SettingsKeys };
 // What is done to a field's text where it ends: Backspace some times then keys typed, or Ctrl+Z.
@@ -96,6 +97,7 @@ class SessionDriver {
   void Slide(const Action& a);
   void ChooseScale(Scale scale, int byScreenReader);
   void Close(Window window);
+  void Closed(Window window);
   void Press(int window, WindowKey key);
   void PressInSettings(SettingsKeyName key);
   void ChooseByKeys(std::initializer_list<Qt::Key> path);

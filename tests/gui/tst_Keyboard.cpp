@@ -73,7 +73,7 @@ class KeyboardTest : public GuiTest {
 
   // Esc, Enter, Tab and Shift+Tab where each window has its focus: About closes on Esc and Enter, Settings'
   // OK takes Enter only while it has the focus, the others ignore them, the focus goes round each window's
-  // tab chain, and a closed window gives the focus back to the main window.
+  // tab chain, and a closed window gives the focus back to the main window. Alt+F4 closes any window.
   void windowKeysInEveryWindow_data() {
     QTest::addColumn<std::vector<Action>>("actions");
     const auto row = [](const char* name, std::vector<Action> actions) { QTest::newRow(name) << actions; };
@@ -102,6 +102,13 @@ class KeyboardTest : public GuiTest {
           {OpenFrom(field, ByF4), PressIn(window, Tab), PressIn(window, Escape), PressIn(window, Enter),
            PressIn(window, ShiftTab), Do(Kind::Close, window)});
     }
+    row("Alt+F4 closes the window it is pressed in, the main window too",
+        {OpenFrom(0, ByF4), PressIn(int(Window::Temperature), AltF4), Do(Kind::Open, int(Window::Settings)),
+         PressIn(int(Window::Settings), AltF4), Do(Kind::Open, int(Window::About)), PressIn(int(Window::About), AltF4),
+         Do(Kind::Open, int(Window::Density)), PressIn(int(Window::Density), AltF4), OpenFrom(1, ByF4),
+         PressIn(kMainWindow, AltF4), PressIn(int(Window::Humidity), AltF4)});
+    row("a field's context menu closed by Esc opens nothing and leaves the focus on the field",
+        {OpenFrom(0, ByMenuKeyThenEsc), OpenFrom(3, ByMenuKeyThenEsc)});
     row("Density: keys leave it open on its slider",
         {Do(Kind::Open, int(Window::Density)), PressIn(int(Window::Density), Tab),
          PressIn(int(Window::Density), Escape), PressIn(int(Window::Density), Enter)});
