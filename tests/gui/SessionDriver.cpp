@@ -406,7 +406,7 @@ void SessionDriver::Open(Window window, int route, int second) {
     default: OpenByContextMenu(box, route); break;
   }
   model_.mainFocus = index;
-  if (route == ByMenuKeyThenEsc) return;
+  if (route == ByMenuKeyThenEsc || routeFault_) return;
   model_.Open(window);
   AwaitForward(window);
 }

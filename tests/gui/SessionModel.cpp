@@ -257,7 +257,10 @@ void SessionModel::Edit(int field, int backspaces, const QString& typed) {
     text.chop(pair ? 2 : 1);
   }
   if (!typed.isEmpty()) undo[field].Type(text);
-  Change(field, text + typed);
+  // End alone, or Backspace in an empty field, changes nothing, and the mark stays; keys that change the text
+  // clear it, even where they leave the text as it was.
+  const bool erased = backspaces > 0 && !fields[field].isEmpty();
+  if (erased || !typed.isEmpty()) Change(field, text + typed);
 }
 
 void SessionModel::Undo(int field) {

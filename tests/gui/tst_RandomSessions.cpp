@@ -39,18 +39,35 @@ class TextSource {
   std::mt19937& random_;
 };
 
-// Draws the next action from the generator, fitted to what the model shows now. Edits, Alt+F4 and the
-// context menu closed by Esc are played by the tables alone: with them drawn, sessions under Wine 10 come to
-// a state where no window of the program comes forward, not yet understood.
+// Whether edits, Alt+F4 and the context menu closed by Esc are drawn: not yet under Qt 6.5 and later, nor in
+// the Windows build. Since Qt 6.5 a double click that QTest sends to a field, whose window opens before the
+// last release, leaves Qt's record of the buttons with the left one held, and a right click through the
+// window then opens no menu; under Wine the sequences they bring meet jwm focusing a window shown without
+// activation, as Windows never does.
+#if defined(Q_OS_WIN) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+constexpr bool kWholeAlphabet = false;
+#else
+constexpr bool kWholeAlphabet = true;
+#endif
+
+// Draws the next action from the generator, fitted to what the model shows now.
 Action Draw(std::mt19937& random, const SessionModel& model) {
   const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   TextSource texts(random);
-  const std::vector<std::pair<int, Kind>> weights = {
-      {30, Kind::Type},      {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
-      {4, Kind::DewPoint},   {4, Kind::AlwaysOnTop}, {15, Kind::Open},
-      {7, Kind::Close},      {22, Kind::Slide},      {8, Kind::Scale},
-      {2, Kind::SettingsOk}, {2, Kind::CloseMain},   {6, Kind::Press},
-      {4, Kind::SettingsKey}};
+  const std::vector<std::pair<int, Kind>> weights = {{30, Kind::Type},
+                                                     {8, Kind::Calculate},
+                                                     {3, Kind::CalculateByEnter},
+                                                     {4, Kind::DewPoint},
+                                                     {4, Kind::AlwaysOnTop},
+                                                     {15, Kind::Open},
+                                                     {7, Kind::Close},
+                                                     {22, Kind::Slide},
+                                                     {8, Kind::Scale},
+                                                     {2, Kind::SettingsOk},
+                                                     {2, Kind::CloseMain},
+                                                     {6, Kind::Press},
+                                                     {4, Kind::SettingsKey},
+                                                     {kWholeAlphabet ? 8 : 0, Kind::Edit}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
@@ -69,12 +86,12 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
     case Kind::Open:
     case Kind::Close:
       action.what = pick(5);
-      action.how = pick(ByMenuKeyThenEsc);
+      action.how = pick(kWholeAlphabet ? OpenRoutes : ByMenuKeyThenEsc);
       action.amount = pick(2);
       break;
     case Kind::Press:
       action.what = pick(6);
-      action.how = pick(AltF4);
+      action.how = pick(kWholeAlphabet ? WindowKeys : AltF4);
       break;
     case Kind::Slide: {
       action.what = pick(5);
@@ -96,6 +113,14 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.how = pick(2);
       break;
     case Kind::SettingsKey: action.how = pick(SettingsKeys); break;
+    case Kind::Edit: {
+      action.what = pick(4);
+      action.how = pick(EditWays);
+      action.amount = pick(3);
+      const QString typed[] = {"", "5", "0", QLocale().decimalPoint() + "5", "-"};
+      action.text = typed[pick(5)];
+      break;
+    }
     case Kind::DewPoint:
     case Kind::AlwaysOnTop: action.how = pick(2); break;
     default: break;
@@ -175,6 +200,10 @@ class RandomSessionsTest : public GuiTest {
                                EditAtTheEnd(3, 0, "-"), UndoIn(3)};
     QTest::newRow("Ctrl+Z after keys typed where Ctrl+Z took back a replaced text") << std::vector<Action>{
         TypeText(2, "48.13"), TypeText(2, "153.69"), UndoIn(2), EditAtTheEnd(2, 0, "0"), UndoIn(2)};
+    QTest::newRow("End alone in a marked field leaves its mark")
+        << std::vector<Action>{TypeText(0, "0x10"), Do(Kind::CalculateByEnter), EditAtTheEnd(0, 0, "")};
+    QTest::newRow("keys that leave a marked text as it was clear its mark") << std::vector<Action>{
+        TypeText(3, "63.45"), EditAtTheEnd(3, 2, ".5"), Do(Kind::Calculate), EditAtTheEnd(3, 2, ".5")};
   }
   void foundSequences() {
     QFETCH(std::vector<Action>, actions);
