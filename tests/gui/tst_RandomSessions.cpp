@@ -54,20 +54,13 @@ constexpr bool kWholeAlphabet = true;
 Action Draw(std::mt19937& random, const SessionModel& model) {
   const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   TextSource texts(random);
-  const std::vector<std::pair<int, Kind>> weights = {{30, Kind::Type},
-                                                     {8, Kind::Calculate},
-                                                     {3, Kind::CalculateByEnter},
-                                                     {4, Kind::DewPoint},
-                                                     {4, Kind::AlwaysOnTop},
-                                                     {15, Kind::Open},
-                                                     {7, Kind::Close},
-                                                     {22, Kind::Slide},
-                                                     {8, Kind::Scale},
-                                                     {2, Kind::SettingsOk},
-                                                     {2, Kind::CloseMain},
-                                                     {6, Kind::Press},
-                                                     {4, Kind::SettingsKey},
-                                                     {kWholeAlphabet ? 8 : 0, Kind::Edit}};
+  const int edits = kWholeAlphabet ? 8 : 0;
+  const std::vector<std::pair<int, Kind>> weights = {
+      {30, Kind::Type},       {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
+      {4, Kind::DewPoint},    {4, Kind::AlwaysOnTop}, {15, Kind::Open},
+      {7, Kind::Close},       {22, Kind::Slide},      {8, Kind::Scale},
+      {2, Kind::SettingsOk},  {2, Kind::CloseMain},   {6, Kind::Press},
+      {4, Kind::SettingsKey}, {edits, Kind::Edit}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
