@@ -39,11 +39,11 @@ class TextSource {
   std::mt19937& random_;
 };
 
-// Whether edits, Alt+F4 and the context menu closed by Esc are drawn: not yet under Qt 6.5 and later, nor in
-// the Windows build. Since Qt 6.5 a double click that QTest sends to a field, whose window opens before the
-// last release, leaves Qt's record of the buttons with the left one held, and a right click through the
-// window then opens no menu; under Wine the sequences they bring meet jwm focusing a window shown without
-// activation, as Windows never does.
+// Whether edits, Alt+F4 and the context menu closed by Esc are drawn: not yet in the Windows build, nor with
+// Qt 6.5 and later, where the driver's mouse goes through the window. Measured with Qt 6.8 under Wine 10: a
+// double click that QTest sends to a field, whose window opens before the last release, leaves Qt's record
+// of the buttons with the left one held, and a right click through the window then opens no menu; and jwm
+// focuses a window shown without activation, as Windows never does. Linux with Qt 6.8 is not yet checked.
 #if defined(Q_OS_WIN) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 constexpr bool kWholeAlphabet = false;
 #else
