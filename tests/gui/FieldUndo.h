@@ -20,10 +20,13 @@ class FieldUndo {
   // Characters typed at the cursor, or Backspaces there that erased something.
   void Type(const QString& before) { Add(before, Last::Typed, false); }
   void Erase(const QString& before) { Add(before, Last::Erased, false); }
-  // The cursor moved to another place in the text.
-  void CursorMoved() { separation_ = true; }
+  // The cursor moved to another place in the text, or the context menu's Delete took the selection away:
+  // the next keystroke starts a run of its own.
+  void Separate() { separation_ = true; }
   // The program wrote the field.
   void Forget();
+  // Whether Ctrl+Z has anything to take back.
+  bool CanUndo() const { return !runs_.empty(); }
   // Ctrl+Z: the text before the last run, which it forgets; nothing where no run is left.
   std::optional<QString> Undo();
 

@@ -45,6 +45,8 @@ const char* const kOpenRouteNames[] = {"double click",
                                        "Menu key, first entry",
                                        "right click, first entry",
                                        "Menu key, then Esc"};
+const char* const kMenuRouteNames[] = {"Shift+F10", "the Menu key", "right click"};
+const char* const kFieldEntryNames[] = {"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"};
 const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab", "Alt+F4"};
 const char* const kSettingsKeyNames[] = {"Up", "Down", "Space"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
@@ -124,6 +126,13 @@ QString Describe(const Action& a) {
     case Kind::Edit:
       if (a.how % EditWays == ByUndo) return QString("Ctrl+Z in %1").arg(kFieldNames[a.what]);
       return QString("End, Backspace %1 times, type %2 in %3").arg(a.amount).arg(Quoted(a.text), kFieldNames[a.what]);
+    case Kind::MenuEntry: {
+      const FieldEntry entry = FieldEntry(a.amount % FieldEntries);
+      const char* route = kMenuRouteNames[std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu)) - ByShiftF10];
+      const QString chosen = QString("%1 on %2, %3").arg(route, kFieldNames[a.what], kFieldEntryNames[entry]);
+      if (entry == UndoEntry || entry == SelectAllEntry) return chosen;
+      return QString("%1 on %2, Select All; %3").arg(route, kFieldNames[a.what], chosen);
+    }
   }
   return {};
 }
@@ -155,6 +164,13 @@ QString ControlName(QWidget* focus, QWidget* (*control)(int), const char* const 
   for (int i = 0; i < 5; ++i)
     if (control(i) == focus) return names[i];
   return focus ? QString::fromLatin1(focus->metaObject()->className()) : QString("nothing");
+}
+
+// The line edit's entry, found by its name, with the mnemonic and the shortcut taken off.
+QAction* EntryOf(QMenu* menu, FieldEntry entry) {
+  for (QAction* action : menu->actions())
+    if (action->text().remove('&').section('\t', 0, 0) == kFieldEntryNames[entry]) return action;
+  return nullptr;
 }
 
 void Paste(TextBox* box, const QString& text) {
@@ -200,6 +216,14 @@ void AwaitActivationAtRest() {
         return resting.elapsed() >= 300;
       },
       2000);
+}
+
+// A window system gives the keyboard back to the window a context menu opened over once it goes; offscreen,
+// with Qt 6.8, nothing does where the mouse opened it.
+void KeyboardBackAfterMenu(QWidget* window) {
+  if (os::Native() || QGuiApplication::focusWindow() || !window->isVisible()) return;
+  window->windowHandle()->requestActivate();
+  (void)QTest::qWaitForWindowActive(window->windowHandle());
 }
 
 }  // namespace
@@ -254,6 +278,7 @@ Action EditAtTheEnd(int field, int backspaces, const QString& typed) {
   return {Kind::Edit, field, AtTheEnd, backspaces, typed};
 }
 Action UndoIn(int field) { return Do(Kind::Edit, field, ByUndo); }
+Action FromMenu(int field, FieldEntry entry, OpenRoute route) { return Do(Kind::MenuEntry, field, route, entry); }
 
 QString Script(const std::vector<Action>& actions) {
   QStringList lines;
@@ -284,6 +309,7 @@ void SessionDriver::Restart() {
   QLocale::setDefault(locale_);
   // The user starts where the program comes up: in front, with the focus on the first field.
   if (!StartProgram()) qWarning("the main window did not come up active");
+  QGuiApplication::clipboard()->clear();
   model_ = SessionModel::Started();
 }
 
@@ -345,6 +371,7 @@ void SessionDriver::Perform(const Action& a) {
     case Kind::Press: return Press(a.what, WindowKey(a.how));
     case Kind::SettingsKey: return PressInSettings(SettingsKeyName(a.how % SettingsKeys));
     case Kind::Edit: return Edit(a);
+    case Kind::MenuEntry: return ChooseFromMenu(a);
   }
 }
 
@@ -438,10 +465,21 @@ void SessionDriver::AwaitForward(Window window) {
     routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
 }
 
-// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key, which the window system
-// turns into a context-menu event) with the mouse far away, or by the right button; its first entry is
-// chosen as it was opened. A menu from the keyboard opens at the field.
+// The field's context menu, opened by the route, its first entry chosen as it was opened, or closed by Esc.
 void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
+  QMenu* menu = OpenContextMenu(field, route);
+  if (!menu) return;
+  if (route == ByMenuKeyThenEsc)
+    QTest::keyClick(menu, Qt::Key_Escape);
+  else
+    ChooseEntry(menu, menu->actions().first(), route);
+  KeyboardBackAfterMenu(field->window());
+}
+
+// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key, which the window system
+// turns into a context-menu event) with the mouse far away, or by the right button. A menu from the
+// keyboard opens at the field.
+QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
   BringMainForward(field);
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
   QCoreApplication::processEvents();
@@ -475,7 +513,7 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   auto* menu = QTest::qWaitFor(popup, 2000) ? popup() : nullptr;
   if (!menu) {
     routeFault_ = "no context menu opens";
-    return;
+    return nullptr;
   }
   // On the field's row, at its text cursor or the click (pushed left by the screen's edge, maybe), and so
   // not at the mouse, which is away from the row where the system lets a program move it.
@@ -488,27 +526,72 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
                       .arg(onScreen.bottom())
                       .arg(QCursor::pos().x())
                       .arg(QCursor::pos().y());
-  QAction* first = menu->actions().first();
-  if (!first->text().startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first->text();
-  if (route == ByMenuKeyThenEsc) {
-    QTest::keyClick(menu, Qt::Key_Escape);
-  } else if (route == ByMouseMenu) {
+  const QString first = menu->actions().first()->text();
+  if (!first.startsWith("Open the ")) routeFault_ = "the context menu's first entry is " + first;
+  return menu;
+}
+
+// An entry chosen as the menu was opened: from the keyboard, Down until it lights up, then Enter; with the
+// mouse, a click on it.
+void SessionDriver::ChooseEntry(QMenu* menu, QAction* entry, int route) {
+  if (route == ByMouseMenu) {
+    const QPoint at = menu->actionGeometry(entry).center();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
     // where the pointer has not moved since they opened for the end of the click that opened them.
-    const QPoint entry = menu->actionGeometry(first).center();
-    QTest::mouseMove(menu->windowHandle(), entry);
-    if (!QTest::qWaitFor([menu, first] { return menu->activeAction() == first; }, 2000)) {
-      routeFault_ = "the context menu's first entry does not light up under the pointer";
+    QTest::mouseMove(menu->windowHandle(), at);
+    if (!QTest::qWaitFor([menu, entry] { return menu->activeAction() == entry; }, 2000)) {
+      routeFault_ = QString("the context menu's %1 does not light up under the pointer").arg(entry->text());
       return;
     }
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
 #else
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
 #endif
-  } else {
+    return;
+  }
+  for (int step = 0; step < menu->actions().size() && menu->activeAction() != entry; ++step)
     QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
+  if (menu->activeAction() != entry) {
+    routeFault_ = QString("Down never reaches the context menu's %1").arg(entry->text());
+    return;
+  }
+  QTest::keyClick(menu, Qt::Key_Return);
+}
+
+// An entry of a field's context menu. Cut, Copy, Paste and Delete act on the whole text, which Select All
+// from the same menu chooses first, where it is offered (not where all of it is chosen already). An entry
+// not offered is greyed: the user leaves the menu by Esc.
+void SessionDriver::ChooseFromMenu(const Action& a) {
+  if (!MainShown()) return;
+  TextBox* box = FieldBox(a.what);
+  const int route = std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu));
+  const auto entry = FieldEntry(a.amount % FieldEntries);
+  model_.mainFocus = a.what;
+  const bool selectsFirst = entry != UndoEntry && entry != SelectAllEntry;
+  for (const FieldEntry step : {selectsFirst ? SelectAllEntry : entry, entry}) {
+    QMenu* menu = OpenContextMenu(box, route);
+    if (!menu) return;
+    QAction* action = EntryOf(menu, step);
+    if (!action) {
+      routeFault_ = QString("the context menu has no %1").arg(kFieldEntryNames[step]);
+      return;
+    }
+    // Select All is greyed where the text is empty or chosen whole already, which the model does not follow.
+    const bool offered = step == SelectAllEntry ? action->isEnabled() : model_.Offers(a.what, step);
+    if (action->isEnabled() != offered) {
+      routeFault_ = QString("the context menu's %1 is %2")
+                        .arg(kFieldEntryNames[step], action->isEnabled() ? "offered" : "greyed");
+      return;
+    }
+    if (offered)
+      ChooseEntry(menu, action, route);
+    else
+      QTest::keyClick(menu, Qt::Key_Escape);
+    // Either way, after Select All the whole text is chosen.
+    if (offered || step == SelectAllEntry) model_.Choose(a.what, step);
+    KeyboardBackAfterMenu(&main());
+    if (step == entry) return;
   }
 }
 
@@ -646,6 +729,9 @@ std::optional<QString> SessionDriver::Check() {
       return QString("the %1 window is %2").arg(kWindowNames[int(window)], Shown(window) ? "open" : "closed");
   }
   if (MainShown() != model_.mainLoaded) return QString("the main window is %1").arg(MainShown() ? "open" : "closed");
+  if (QGuiApplication::clipboard()->text() != model_.clipboard)
+    return QString("the clipboard holds %1, not %2")
+        .arg(Quoted(QGuiApplication::clipboard()->text()), Quoted(model_.clipboard));
   if (!model_.mainLoaded) return std::nullopt;
   if (auto fault = CheckSliderWindows()) return fault;
   if (auto fault = CheckFocus()) return fault;

@@ -24,7 +24,8 @@ enum class Kind {
   CloseMain,
   Press,
   SettingsKey,
-  Edit
+  Edit,
+  MenuEntry
 };
 
 // One thing a user does. Its numbers mean what its kind says; an action that needs a window that is
@@ -64,6 +65,8 @@ Action SlideByWheel(int slider, bool up, int hold);
 Action PressIn(int window, WindowKey key);
 Action EditAtTheEnd(int field, int backspaces, const QString& typed);
 Action UndoIn(int field);
+// An entry of a field's context menu opened by Shift+F10, the Menu key or a right click.
+Action FromMenu(int field, FieldEntry entry, OpenRoute route = ByMouseMenu);
 // The number of slider keys: Up, Down, Left, Right, PageUp, PageDown, Home, End.
 constexpr int kSliderKeyCount = 8;
 
@@ -93,6 +96,9 @@ class SessionDriver {
   void Edit(const Action& a);
   void Open(Window window, int route, int second);
   void OpenByContextMenu(class QWidget* field, int route);
+  class QMenu* OpenContextMenu(class QWidget* field, int route);
+  void ChooseEntry(class QMenu* menu, class QAction* entry, int route);
+  void ChooseFromMenu(const Action& a);
   void AwaitForward(Window window);
   void Slide(const Action& a);
   void ChooseScale(Scale scale, int byScreenReader);

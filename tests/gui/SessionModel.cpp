@@ -159,6 +159,8 @@ void SessionModel::LoadMainIfClosed() {
   reloaded.humidityLabels = humidityLabels;
   reloaded.temperatureLabels = temperatureLabels;
   reloaded.settingsFocus = settingsFocus;
+  // The clipboard is the system's.
+  reloaded.clipboard = clipboard;
   // Shown behind the window that loaded it, the main window has not been given the focus.
   reloaded.mainFocus.reset();
   *this = reloaded;
@@ -241,10 +243,12 @@ void SessionModel::DewPoint() {
 }
 
 void SessionModel::Type(int field, const QString& text, bool pasted) {
-  if (pasted)
+  if (pasted) {
+    clipboard = text;
     undo[field].Paste(fields[field]);
-  else
+  } else {
     undo[field].Replace(fields[field], text);
+  }
   Change(field, text);
 }
 
@@ -271,8 +275,28 @@ void SessionModel::Undo(int field) {
   }
 }
 
+bool SessionModel::Offers(int field, FieldEntry entry) const {
+  switch (entry) {
+    case UndoEntry: return undo[field].CanUndo();
+    case PasteEntry: return !clipboard.isEmpty();
+    default: return !fields[field].isEmpty();
+  }
+}
+
+void SessionModel::Choose(int field, FieldEntry entry) {
+  switch (entry) {
+    case UndoEntry: return Undo(field);
+    case CutEntry: clipboard = fields[field]; return Type(field, {});
+    case CopyEntry: clipboard = fields[field]; return;
+    case PasteEntry: return Type(field, clipboard, true);
+    case DeleteEntry: Type(field, {}); return undo[field].Separate();
+    // It moves the cursor to the end, the whole text selected.
+    default: return CursorMoves(field);
+  }
+}
+
 void SessionModel::CursorMoves(int field) {
-  if (!fields[field].isEmpty()) undo[field].CursorMoved();
+  if (!fields[field].isEmpty()) undo[field].Separate();
 }
 
 // The user's keys changed a field's text, or left it as it was.

@@ -21,6 +21,9 @@ enum SliderIndex {
   kSliderCount
 };
 
+// The line edit's own entries of a field's context menu, below the program's.
+enum FieldEntry { UndoEntry, CutEntry, CopyEntry, PasteEntry, DeleteEntry, SelectAllEntry, FieldEntries };
+
 // What a user should see, worked out from what the user did and the formulas alone: it never asks the
 // program how to compute anything.
 struct SessionModel {
@@ -36,6 +39,8 @@ struct SessionModel {
   std::array<QString, 4> marks;
   // What Ctrl+Z takes back in each field.
   std::array<FieldUndo, 4> undo;
+  // The clipboard's text: what the user last cut, copied or pasted, nothing until then.
+  QString clipboard;
   bool topmostChecked = true;
   // Why Always On Top and Density are greyed, where the desktop cannot do what they ask (Wayland gives a
   // client no top-most band and no opacity of its own choosing); empty where they are not.
@@ -67,6 +72,10 @@ struct SessionModel {
   void Edit(int field, int backspaces, const QString& typed);
   // Ctrl+Z in a field.
   void Undo(int field);
+  // Whether a field's context menu offers an entry, where Select All chose the whole text before all but Undo.
+  bool Offers(int field, FieldEntry entry) const;
+  // An entry the context menu offers, chosen; Cut, Copy, Paste and Delete over the whole text.
+  void Choose(int field, FieldEntry entry);
   // A field's cursor moved, where it has text: by a double click, or by Tab or Shift+Tab, which select the
   // whole text as they enter it.
   void CursorMoves(int field);

@@ -39,12 +39,12 @@ class TextSource {
   std::mt19937& random_;
 };
 
-// Whether edits, Alt+F4 and the context menu closed by Esc are drawn: not yet in the Windows build, nor with
-// Qt 6.5 and later, where the driver's mouse goes through the window. Measured with Qt 6.8 under Wine 10: a
-// double click that QTest sends to a field, whose window opens before the last release, leaves Qt's record
-// of the buttons with the left one held, and a right click through the window then opens no menu; and jwm
-// focuses a window shown without activation, as Windows never does. Linux with Qt 6.8 is not yet checked.
-#if defined(Q_OS_WIN) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// Whether edits, the context menu's entries, Alt+F4 and the context menu closed by Esc are drawn: not yet in a
+// Windows build with Qt 6.5 and later, where the driver's mouse goes through the window. Measured with Qt 6.8
+// under Wine 10: a double click that QTest sends to a field, whose window opens before the last release, leaves
+// Qt's record of the buttons with the left one held, and a right click through the window then opens no menu;
+// and the main window loaded anew takes the activation a moment after the window the user brought forward.
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 constexpr bool kWholeAlphabet = false;
 #else
 constexpr bool kWholeAlphabet = true;
@@ -55,12 +55,13 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
   const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   TextSource texts(random);
   const int edits = kWholeAlphabet ? 8 : 0;
+  const int entries = kWholeAlphabet ? 6 : 0;
   const std::vector<std::pair<int, Kind>> weights = {
       {30, Kind::Type},       {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
       {4, Kind::DewPoint},    {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},       {22, Kind::Slide},      {8, Kind::Scale},
       {2, Kind::SettingsOk},  {2, Kind::CloseMain},   {6, Kind::Press},
-      {4, Kind::SettingsKey}, {edits, Kind::Edit}};
+      {4, Kind::SettingsKey}, {edits, Kind::Edit},    {entries, Kind::MenuEntry}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
@@ -114,6 +115,11 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.text = typed[pick(5)];
       break;
     }
+    case Kind::MenuEntry:
+      action.what = pick(4);
+      action.how = ByShiftF10 + pick(3);
+      action.amount = pick(FieldEntries);
+      break;
     case Kind::DewPoint:
     case Kind::AlwaysOnTop: action.how = pick(2); break;
     default: break;
@@ -195,6 +201,12 @@ class RandomSessionsTest : public GuiTest {
         TypeText(2, "48.13"), TypeText(2, "153.69"), UndoIn(2), EditAtTheEnd(2, 0, "0"), UndoIn(2)};
     QTest::newRow("End alone in a marked field leaves its mark")
         << std::vector<Action>{TypeText(0, "0x10"), Do(Kind::CalculateByEnter), EditAtTheEnd(0, 0, "")};
+    QTest::newRow("keys typed after the context menu's Delete start a run of their own")
+        << std::vector<Action>{FromMenu(3, DeleteEntry, ByShiftF10), TypeText(3, "12abc"), UndoIn(3)};
+    QTest::newRow("the menu bar by keys after the mouse chose from a field's context menu")
+        << std::vector<Action>{FromMenu(3, SelectAllEntry, ByMouseMenu), Do(Kind::Open, int(Window::About), 1)};
+    QTest::newRow("the menu bar by keys after a field's context menu opened by the mouse closed by Esc")
+        << std::vector<Action>{FromMenu(1, UndoEntry, ByMouseMenu), Do(Kind::Open, int(Window::About), 1)};
     QTest::newRow("keys that leave a marked text as it was clear its mark") << std::vector<Action>{
         TypeText(3, "63.45"), EditAtTheEnd(3, 2, ".5"), Do(Kind::Calculate), EditAtTheEnd(3, 2, ".5")};
   }
