@@ -27,6 +27,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/desktop/WindowServices.h"
 #include "platform/os/SystemWindows.h"
+#include "tests/gui/SliderMouse.h"
 #include "tests/gui/WindowSystemKeys.h"
 
 using namespace platform;
@@ -114,6 +115,7 @@ QString Describe(const Action& a) {
           return QString("%1: %2wheel %3")
               .arg(slider, kWheelHoldNames[WheelHoldOf(a.amount)], WheelUpOf(a.amount) ? "up" : "down");
         case ByDrag: return QString("%1: drag to %2").arg(slider).arg(a.amount);
+        case ByTrackClick: return QString("%1: click on the track at %2%").arg(slider).arg(a.amount);
         default: return QString("%1: screen reader sets %2").arg(slider).arg(a.amount);
       }
     }
@@ -218,6 +220,16 @@ void AwaitActivationAtRest() {
       2000);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// With the pointer where it clicks, as the right click goes.
+void DoubleClickThroughWindow(QWidget* widget) {
+  QWindow* window = widget->window()->windowHandle();
+  const QPoint at = widget->mapToGlobal(widget->rect().center());
+  QCursor::setPos(at);
+  QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(at));
+}
+#endif
+
 // A window system gives the keyboard back to the window a context menu opened over once it goes; offscreen,
 // with Qt 6.8, nothing does where the mouse opened it.
 void KeyboardBackAfterMenu(QWidget* window) {
@@ -273,6 +285,8 @@ Action SlideByKey(int slider, int key, KeyHold hold) {
   return Do(Kind::Slide, slider, ByKey, hold * kSliderKeyCount + key);
 }
 Action SlideByWheel(int slider, bool up, int hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
+Action DragTo(int slider, int position) { return Do(Kind::Slide, slider, ByDrag, position); }
+Action ClickOnTrack(int slider, int percent) { return Do(Kind::Slide, slider, ByTrackClick, percent); }
 Action PressIn(int window, WindowKey key) { return Do(Kind::Press, window, key); }
 Action EditAtTheEnd(int field, int backspaces, const QString& typed) {
   return {Kind::Edit, field, AtTheEnd, backspaces, typed};
@@ -297,8 +311,11 @@ std::optional<QString> SessionDriver::Step(const Action& action) {
   focusReturns_ = false;
   routeFault_.reset();
   const QList<QPointer<QWidget>> shownBefore = ShownWindows();
+  const bool mainWasShown = MainShown();
   Perform(action);
   if (routeFault_) return routeFault_;
+  // The main window loaded anew asks to be activated, which the window system does a moment later.
+  if (!mainWasShown && MainShown()) (void)QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000);
   if (os::Native() && (AnyClosed(shownBefore) || action.kind == Kind::AlwaysOnTop)) AwaitActivationAtRest();
   if (!MainShown() && std::none_of(std::begin(kAll), std::end(kAll), Shown)) Restart();
   return Check();
@@ -309,8 +326,9 @@ void SessionDriver::Restart() {
   QLocale::setDefault(locale_);
   // The user starts where the program comes up: in front, with the focus on the first field.
   if (!StartProgram()) qWarning("the main window did not come up active");
-  QGuiApplication::clipboard()->clear();
   model_ = SessionModel::Started();
+  // Whatever the user last put there, by this program or another.
+  model_.clipboard = QGuiApplication::clipboard()->text();
 }
 
 void SessionDriver::Perform(const Action& a) {
@@ -420,9 +438,14 @@ void SessionDriver::Open(Window window, int route, int second) {
   const int index = FieldOf(window, second);
   TextBox* box = FieldBox(index);
   switch (route) {
-    case ByDoubleClick:
-      BringMainForward(box);
+    case ByDoubleClick: BringMainForward(box);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+      // Through the window, as the system delivers it: sent to the field, whose window opens before the last
+      // release, the double click leaves Qt's record of the buttons with the left one held.
+      DoubleClickThroughWindow(box);
+#else
       QTest::mouseDClick(box, Qt::LeftButton);
+#endif
       model_.CursorMoves(index);
       break;
     case ByF4:
@@ -619,10 +642,11 @@ void SessionDriver::Slide(const Action& a) {
       break;
     case ByDrag:
       BringForward(slider);
-      slider->setSliderDown(true);
-      slider->setSliderPosition(a.amount);
-      slider->setSliderDown(false);
-      after = Within(range, a.amount);
+      after = Drag(slider, range, before, a.amount);
+      break;
+    case ByTrackClick:
+      BringForward(slider);
+      after = ClickTrack(slider, range, before, a.amount);
       break;
     default:
       QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(a.amount);

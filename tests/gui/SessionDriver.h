@@ -41,8 +41,9 @@ Q_DECLARE_METATYPE(std::vector<Action>)
 
 // The routes to an adjuster window from its field, and one that turns back: the Menu key, then Esc.
 enum OpenRoute { ByDoubleClick, ByF4, ByAltDown, ByShiftF10, ByMenuKey, ByMouseMenu, ByMenuKeyThenEsc, OpenRoutes };
-// The ways a slider moves.
-enum SlideWay { ByKey, ByWheel, ByDrag, ByScreenReader, SlideWays };
+// The ways a slider moves: its keys, the wheel, a screen reader, the thumb dragged with the mouse, and a click
+// on its track.
+enum SlideWay { ByKey, ByWheel, ByScreenReader, ByDrag, ByTrackClick, SlideWays };
 // How a slider key is held: bare, from the keypad with NumLock off or on, with Shift, Ctrl or Alt, with Ctrl+Alt
 // (as AltGr arrives) or Ctrl+Shift, or Shift with a keypad key while NumLock is on, which gives the navigation
 // key, as Windows delivers it without Shift and X11 with Shift still held.
@@ -62,6 +63,10 @@ Action TypeText(int field, const QString& text);
 Action OpenFrom(int field, OpenRoute route);
 Action SlideByKey(int slider, int key, KeyHold hold);
 Action SlideByWheel(int slider, bool up, int hold);
+// The thumb dragged towards a position, which may lie beyond an end; a click on the track, a percentage of its
+// length from the left or the top.
+Action DragTo(int slider, int position);
+Action ClickOnTrack(int slider, int percent);
 Action PressIn(int window, WindowKey key);
 Action EditAtTheEnd(int field, int backspaces, const QString& typed);
 Action UndoIn(int field);

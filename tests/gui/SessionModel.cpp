@@ -161,8 +161,8 @@ void SessionModel::LoadMainIfClosed() {
   reloaded.settingsFocus = settingsFocus;
   // The clipboard is the system's.
   reloaded.clipboard = clipboard;
-  // Shown behind the window that loaded it, the main window has not been given the focus.
-  reloaded.mainFocus.reset();
+  // Its load step shows it activated, with the focus on its first field, and Density loses its focus to it.
+  reloaded.CameForward(std::nullopt);
   *this = reloaded;
 }
 

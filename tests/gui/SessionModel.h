@@ -39,7 +39,7 @@ struct SessionModel {
   std::array<QString, 4> marks;
   // What Ctrl+Z takes back in each field.
   std::array<FieldUndo, 4> undo;
-  // The clipboard's text: what the user last cut, copied or pasted, nothing until then.
+  // The clipboard's text: what the user last cut, copied or pasted.
   QString clipboard;
   bool topmostChecked = true;
   // Why Always On Top and Density are greyed, where the desktop cannot do what they ask (Wayland gives a

@@ -72,3 +72,13 @@ int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifier
   const int towardsMaximum = (up ? 1 : -1) * (range.vertical ? -1 : 1);
   return Within(range, from + towardsMaximum * step);
 }
+
+int AfterDrag(const SliderRange& range, int pixel, int span) {
+  if (pixel <= 0) return range.minimum;
+  if (pixel >= span) return range.maximum;
+  return range.minimum + (2 * (range.maximum - range.minimum) * pixel + span) / (2 * span);
+}
+
+int AfterTrackClick(const SliderRange& range, int from, bool towardsMaximum) {
+  return Within(range, from + (towardsMaximum ? range.page : -range.page));
+}

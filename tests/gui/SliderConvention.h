@@ -32,5 +32,14 @@ int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifier
 // The keypad key that sends a navigation key with NumLock off types this digit with NumLock on.
 Qt::Key WithNumLockOn(Qt::Key key);
 
-// A position set by a drag or a screen reader, kept within the ends.
+// A position set by a screen reader, kept within the ends.
 int Within(const SliderRange& range, int position);
+
+// The thumb dragged with the pointer, on both systems: it follows the point it was grabbed by along the track,
+// wherever the pointer wanders across it, and stays where that point is let go. The position nearest, halves
+// rounded up, to the thumb's place `pixel` pixels from the minimum's end (the left, or the top) of a track
+// along which it travels `span` pixels; within the ends.
+int AfterDrag(const SliderRange& range, int pixel, int span);
+
+// A click on the track beside the thumb, on both systems: a page towards the click, within the ends.
+int AfterTrackClick(const SliderRange& range, int from, bool towardsMaximum);

@@ -39,11 +39,11 @@ class TextSource {
   std::mt19937& random_;
 };
 
-// Whether edits, the context menu's entries, Alt+F4 and the context menu closed by Esc are drawn: not yet in a
-// Windows build with Qt 6.5 and later, where the driver's mouse goes through the window. Measured with Qt 6.8
-// under Wine 10: a double click that QTest sends to a field, whose window opens before the last release, leaves
-// Qt's record of the buttons with the left one held, and a right click through the window then opens no menu;
-// and the main window loaded anew takes the activation a moment after the window the user brought forward.
+// Whether edits, the context menu's entries, Alt+F4, the context menu closed by Esc and the mouse on a slider
+// are drawn: not yet in a Windows build with Qt 6.5 and later. Measured with Qt 6.8 under Wine 10, with them
+// drawn: fixed seeds came to a state in which no context menu opened, nor did About come forward. One cause
+// is mended (a double click sent to a field left Qt's record of the buttons with the left one held; it now
+// goes through the window); the draw there is not yet measured again.
 #if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 constexpr bool kWholeAlphabet = false;
 #else
@@ -89,11 +89,13 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       break;
     case Kind::Slide: {
       action.what = pick(5);
-      action.how = pick(SlideWays);
+      action.how = pick(kWholeAlphabet ? SlideWays : ByDrag);
       if (action.how == ByKey) {
         action.amount = pick(kSliderKeyCount * KeyHolds);
       } else if (action.how == ByWheel) {
         action.amount = pick(6);
+      } else if (action.how == ByTrackClick) {
+        action.amount = pick(100);
       } else {
         // The temperature sliders run to 400, the others to 100; an end, or beyond it, now and then.
         const int maximum = RangeOf(action.what).maximum;
@@ -207,6 +209,11 @@ class RandomSessionsTest : public GuiTest {
         << std::vector<Action>{FromMenu(3, SelectAllEntry, ByMouseMenu), Do(Kind::Open, int(Window::About), 1)};
     QTest::newRow("the menu bar by keys after a field's context menu opened by the mouse closed by Esc")
         << std::vector<Action>{FromMenu(1, UndoEntry, ByMouseMenu), Do(Kind::Open, int(Window::About), 1)};
+    QTest::newRow("a slide that loads the main window anew gives it the focus, and Density closes")
+        << std::vector<Action>{Do(Kind::Open, int(Window::Density)), Do(Kind::CloseMain),
+                               Do(Kind::Slide, 0, ByScreenReader, 33)};
+    QTest::newRow("a drag whose window closes under the pointer ends at the last move the slider saw")
+        << std::vector<Action>{Do(Kind::Open, int(Window::Density), 1), Do(Kind::CloseMain), DragTo(0, 99)};
     QTest::newRow("keys that leave a marked text as it was clear its mark") << std::vector<Action>{
         TypeText(3, "63.45"), EditAtTheEnd(3, 2, ".5"), Do(Kind::Calculate), EditAtTheEnd(3, 2, ".5")};
   }
