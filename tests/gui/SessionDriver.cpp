@@ -89,6 +89,9 @@ int FieldOf(Window window, int second) { return window == Window::Temperature ? 
 bool MenuByKeys(const Action& a) { return a.how % 2; }
 QString ByKeys(const Action& a) { return MenuByKeys(a) ? "with the keyboard, " : ""; }
 
+// The context menu's route: Shift+F10, the Menu key or the right button.
+int MenuRouteOf(const Action& a) { return std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu)); }
+
 // The action as a line of a script a person can follow.
 QString Describe(const Action& a) {
   switch (a.kind) {
@@ -130,7 +133,7 @@ QString Describe(const Action& a) {
       return QString("End, Backspace %1 times, type %2 in %3").arg(a.amount).arg(Quoted(a.text), kFieldNames[a.what]);
     case Kind::MenuEntry: {
       const FieldEntry entry = FieldEntry(a.amount % FieldEntries);
-      const char* route = kMenuRouteNames[std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu)) - ByShiftF10];
+      const char* route = kMenuRouteNames[MenuRouteOf(a) - ByShiftF10];
       const QString chosen = QString("%1 on %2, %3").arg(route, kFieldNames[a.what], kFieldEntryNames[entry]);
       if (entry == UndoEntry || entry == SelectAllEntry) return chosen;
       return QString("%1 on %2, Select All; %3").arg(route, kFieldNames[a.what], chosen);
@@ -221,14 +224,25 @@ void AwaitActivationAtRest() {
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-// With the pointer where it clicks, as the right click goes.
-void DoubleClickThroughWindow(QWidget* widget) {
-  QWindow* window = widget->window()->windowHandle();
-  const QPoint at = widget->mapToGlobal(widget->rect().center());
-  QCursor::setPos(at);
-  QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(at));
+// The pointer moved onto a point of a widget, for a click through its window, as the system delivers it:
+// since Qt 6.5 a menu knows where the pointer was by the last position that reached the program, and a
+// click sent to the widget itself, whose window opens before its last release, leaves Qt's record of the
+// buttons with the left one held. The point in the window's coordinates.
+QPoint PointerOnto(QWidget* widget, QPoint at) {
+  const QPoint global = widget->mapToGlobal(at);
+  QCursor::setPos(global);
+  return widget->window()->windowHandle()->mapFromGlobal(global);
 }
 #endif
+
+// The double click on a field that opens its window.
+void DoubleClick(QWidget* field) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  QTest::mouseDClick(field->window()->windowHandle(), Qt::LeftButton, {}, PointerOnto(field, field->rect().center()));
+#else
+  QTest::mouseDClick(field, Qt::LeftButton);
+#endif
+}
 
 // A window system gives the keyboard back to the window a context menu opened over once it goes; offscreen,
 // with Qt 6.8, nothing does where the mouse opened it.
@@ -438,14 +452,9 @@ void SessionDriver::Open(Window window, int route, int second) {
   const int index = FieldOf(window, second);
   TextBox* box = FieldBox(index);
   switch (route) {
-    case ByDoubleClick: BringMainForward(box);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-      // Through the window, as the system delivers it: sent to the field, whose window opens before the last
-      // release, the double click leaves Qt's record of the buttons with the left one held.
-      DoubleClickThroughWindow(box);
-#else
-      QTest::mouseDClick(box, Qt::LeftButton);
-#endif
+    case ByDoubleClick:
+      BringMainForward(box);
+      DoubleClick(box);
       model_.CursorMoves(index);
       break;
     case ByF4:
@@ -508,13 +517,8 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
   QCoreApplication::processEvents();
   if (route == ByMouseMenu) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    // The right button through the window, as the system delivers it, with the pointer where it clicks: Qt
-    // makes the context-menu event, and its menu knows where the pointer was when it opened, which since
-    // Qt 6.5 is the last position that reached the program.
-    QWindow* window = field->window()->windowHandle();
-    const QPoint at = field->mapToGlobal(QPoint(8, 4));
-    QCursor::setPos(at);
-    QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(at));
+    // The right button through the window, from which Qt makes the context-menu event.
+    QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {}, PointerOnto(field, QPoint(8, 4)));
 #else
     // The right button, and the context-menu event the window system makes of it.
     const QPoint at(8, 4);
@@ -588,7 +592,7 @@ void SessionDriver::ChooseEntry(QMenu* menu, QAction* entry, int route) {
 void SessionDriver::ChooseFromMenu(const Action& a) {
   if (!MainShown()) return;
   TextBox* box = FieldBox(a.what);
-  const int route = std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu));
+  const int route = MenuRouteOf(a);
   const auto entry = FieldEntry(a.amount % FieldEntries);
   model_.mainFocus = a.what;
   const bool selectsFirst = entry != UndoEntry && entry != SelectAllEntry;
