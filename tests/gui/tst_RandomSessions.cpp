@@ -39,29 +39,16 @@ class TextSource {
   std::mt19937& random_;
 };
 
-// Whether edits, the context menu's entries, Alt+F4, the context menu closed by Esc and the mouse on a slider
-// are drawn: not yet in a Windows build with Qt 6.5 and later. Measured with Qt 6.8 under Wine 10, with them
-// drawn: fixed seeds came to a state in which no context menu opened, nor did About come forward. One cause
-// is mended (a double click sent to a field left Qt's record of the buttons with the left one held; it now
-// goes through the window); the draw there is not yet measured again.
-#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-constexpr bool kWholeAlphabet = false;
-#else
-constexpr bool kWholeAlphabet = true;
-#endif
-
 // Draws the next action from the generator, fitted to what the model shows now.
 Action Draw(std::mt19937& random, const SessionModel& model) {
   const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   TextSource texts(random);
-  const int edits = kWholeAlphabet ? 8 : 0;
-  const int entries = kWholeAlphabet ? 6 : 0;
   const std::vector<std::pair<int, Kind>> weights = {
       {30, Kind::Type},       {8, Kind::Calculate},   {3, Kind::CalculateByEnter},
       {4, Kind::DewPoint},    {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},       {22, Kind::Slide},      {8, Kind::Scale},
       {2, Kind::SettingsOk},  {2, Kind::CloseMain},   {6, Kind::Press},
-      {4, Kind::SettingsKey}, {edits, Kind::Edit},    {entries, Kind::MenuEntry}};
+      {4, Kind::SettingsKey}, {8, Kind::Edit},        {6, Kind::MenuEntry}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
@@ -80,16 +67,16 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
     case Kind::Open:
     case Kind::Close:
       action.what = pick(5);
-      action.how = pick(kWholeAlphabet ? OpenRoutes : ByMenuKeyThenEsc);
+      action.how = pick(OpenRoutes);
       action.amount = pick(2);
       break;
     case Kind::Press:
       action.what = pick(6);
-      action.how = pick(kWholeAlphabet ? WindowKeys : AltF4);
+      action.how = pick(WindowKeys);
       break;
     case Kind::Slide: {
       action.what = pick(5);
-      action.how = pick(kWholeAlphabet ? SlideWays : ByDrag);
+      action.how = pick(SlideWays);
       if (action.how == ByKey) {
         action.amount = pick(kSliderKeyCount * KeyHolds);
       } else if (action.how == ByWheel) {
