@@ -126,8 +126,10 @@ void PressOn(platform::Slider* slider, Qt::Key key, int times) {
 
 void TurnWheel(QWidget* widget, bool up, Qt::KeyboardModifiers modifiers) {
   const QPointF at = QRectF(widget->rect()).center();
-  QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, up ? 120 : -120}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                    false);
+  // Windows and Qt's X11 layer both deliver a notch turned with Alt held as a sideways one.
+  const int notch = up ? 120 : -120;
+  const QPoint angle = modifiers & Qt::AltModifier ? QPoint(notch, 0) : QPoint(0, notch);
+  QWheelEvent wheel(at, widget->mapToGlobal(at), {}, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget, &wheel);
 }
 

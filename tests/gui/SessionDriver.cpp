@@ -67,8 +67,9 @@ const Qt::KeyboardModifiers kKeyHoldModifiers[] = {
     Qt::ControlModifier | Qt::ShiftModifier,
     kCommonControlsSlider ? Qt::KeyboardModifiers(Qt::KeypadModifier) : Qt::KeypadModifier | Qt::ShiftModifier};
 // The wheel: bare, with Ctrl or with Shift.
-const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
-const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+"};
+const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
+                                                 Qt::AltModifier};
+const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+", "Alt+"};
 constexpr Window kAll[] = {Window::Density, Window::Settings, Window::About, Window::Temperature, Window::Humidity};
 
 // A slide's amount: by key, the key and how it is held; by wheel, the direction and the hold; otherwise
@@ -76,7 +77,7 @@ constexpr Window kAll[] = {Window::Density, Window::Settings, Window::About, Win
 int KeyOf(int amount) { return amount % kSliderKeyCount; }
 int KeyHoldOf(int amount) { return amount / kSliderKeyCount % KeyHolds; }
 bool WheelUpOf(int amount) { return amount % 2; }
-int WheelHoldOf(int amount) { return amount / 2 % 3; }
+int WheelHoldOf(int amount) { return amount / 2 % WheelHolds; }
 
 QString Quoted(const QString& text) {
   return text.size() > 24 ? QString("%1 characters \"%2...\"").arg(text.size()).arg(text.left(12)) : "\"" + text + "\"";
@@ -205,9 +206,10 @@ bool AnyClosed(const QList<QPointer<QWidget>>& shown) {
                      [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
 }
 
-// When a window closes or the top-most band changes, the window system may move the activation a moment
-// later: an X window manager under Wine passes it on to a window of its choosing, or focuses the window
-// again, where Windows does neither. A user's next action comes once it has rested a while.
+// When a window opens or closes or the top-most band changes, the window system may move the activation a
+// moment later: an X window manager under Wine focuses the window it has just mapped or raised, or passes the
+// activation on to a window of its choosing, where Windows does none of this. A user's next action comes once
+// it has rested a while.
 void AwaitActivationAtRest() {
   QWidget* active = QApplication::activeWindow();
   QElapsedTimer resting;
@@ -245,9 +247,11 @@ void DoubleClick(QWidget* field) {
 }
 
 // A window system gives the keyboard back to the window a context menu opened over once it goes; offscreen,
-// with Qt 6.8, nothing does where the mouse opened it.
+// with Qt 6.8, nothing does where the mouse opened it. The entry chosen may have opened a window whose
+// activation comes a moment later.
 void KeyboardBackAfterMenu(QWidget* window) {
-  if (os::Native() || QGuiApplication::focusWindow() || !window->isVisible()) return;
+  if (os::Native() || !window->isVisible()) return;
+  if (QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 100)) return;
   window->windowHandle()->requestActivate();
   (void)QTest::qWaitForWindowActive(window->windowHandle());
 }
@@ -298,7 +302,7 @@ Action OpenFrom(int field, OpenRoute route) {
 Action SlideByKey(int slider, int key, KeyHold hold) {
   return Do(Kind::Slide, slider, ByKey, hold * kSliderKeyCount + key);
 }
-Action SlideByWheel(int slider, bool up, int hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
+Action SlideByWheel(int slider, bool up, WheelHold hold) { return Do(Kind::Slide, slider, ByWheel, hold * 2 + up); }
 Action DragTo(int slider, int position) { return Do(Kind::Slide, slider, ByDrag, position); }
 Action ClickOnTrack(int slider, int percent) { return Do(Kind::Slide, slider, ByTrackClick, percent); }
 Action PressIn(int window, WindowKey key) { return Do(Kind::Press, window, key); }
@@ -495,6 +499,8 @@ void SessionDriver::AwaitForward(Window window) {
   const QPointer<QWidget> widget(LoadedWindow(window));
   if (!QTest::qWaitFor([&widget] { return widget && QApplication::activeWindow() == widget; }, 2000))
     routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
+  else if (os::Native())
+    AwaitActivationAtRest();
 }
 
 // The field's context menu, opened by the route, its first entry chosen as it was opened, or closed by Esc.
@@ -508,9 +514,8 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   KeyboardBackAfterMenu(field->window());
 }
 
-// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key, which the window system
-// turns into a context-menu event) with the mouse far away, or by the right button. A menu from the
-// keyboard opens at the field.
+// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key as the system takes it) with
+// the mouse far away, or by the right button. A menu from the keyboard opens at the field.
 QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
   BringMainForward(field);
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
@@ -530,10 +535,9 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
     QCursor::setPos(field->screen()->geometry().topLeft());
     if (route == ByShiftF10) {
       QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
-    } else {
-      const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
-      QApplication::sendEvent(field, &menuKey);
+    } else if (!PressMenuKey(field->window())) {
+      routeFault_ = "the main window is not the system's foreground window";
+      return nullptr;
     }
   }
   const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
@@ -865,12 +869,13 @@ std::optional<QString> SessionDriver::CheckSliderWindows() {
 }
 
 std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions) {
-  int replays = 0;
-  for (std::size_t piece = actions.size() / 2; piece >= 1 && replays < 400; piece /= 2) {
-    for (std::size_t start = 0; start + piece <= actions.size() && replays < 400;) {
+  QElapsedTimer clock;
+  clock.start();
+  const auto inTime = [&clock] { return clock.elapsed() < 120'000; };
+  for (std::size_t piece = actions.size() / 2; piece >= 1 && inTime(); piece /= 2) {
+    for (std::size_t start = 0; start + piece <= actions.size() && inTime();) {
       std::vector<Action> shorter = actions;
       shorter.erase(shorter.begin() + start, shorter.begin() + start + piece);
-      ++replays;
       if (driver.Replay(shorter))
         actions = shorter;
       else

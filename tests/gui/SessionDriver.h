@@ -48,6 +48,8 @@ enum SlideWay { ByKey, ByWheel, ByScreenReader, ByDrag, ByTrackClick, SlideWays 
 // (as AltGr arrives) or Ctrl+Shift, or Shift with a keypad key while NumLock is on, which gives the navigation
 // key, as Windows delivers it without Shift and X11 with Shift still held.
 enum KeyHold { Bare, Keypad, Shift, Ctrl, Alt, NumLockOn, CtrlAlt, CtrlShift, ShiftNumLockOn, KeyHolds };
+// What is held while the wheel turns.
+enum WheelHold { WheelBare, WheelCtrl, WheelShift, WheelAlt, WheelHolds };
 // The keys that every window answers or ignores, pressed where its focus is, and Alt+F4, which the system
 // takes for the window.
 enum WindowKey { Escape, Enter, Tab, ShiftTab, AltF4, WindowKeys };
@@ -62,7 +64,7 @@ Action Do(Kind kind, int what = 0, int how = 0, int amount = 0);
 Action TypeText(int field, const QString& text);
 Action OpenFrom(int field, OpenRoute route);
 Action SlideByKey(int slider, int key, KeyHold hold);
-Action SlideByWheel(int slider, bool up, int hold);
+Action SlideByWheel(int slider, bool up, WheelHold hold);
 // The thumb dragged towards a position, which may lie beyond an end; a click on the track, a percentage of its
 // length from the left or the top.
 Action DragTo(int slider, int position);
@@ -125,5 +127,5 @@ class SessionDriver {
 };
 
 // The shortest sequence found that still fails: halves, then ever smaller pieces, left out while the
-// failure stays.
+// failure stays, for two minutes at most, which a slow system's replays would otherwise outlast.
 std::vector<Action> Shrunk(SessionDriver& driver, std::vector<Action> actions);

@@ -69,7 +69,8 @@ int AfterKey(const SliderRange& range, int from, Qt::Key key, Qt::KeyboardModifi
 int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifiers modifiers) {
   const bool byPage = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
   const int step = byPage ? range.page : std::min(3 * range.single, range.page);
-  const int towardsMaximum = (up ? 1 : -1) * (range.vertical ? -1 : 1);
+  const bool sideways = modifiers & Qt::AltModifier;
+  const int towardsMaximum = (up ? 1 : -1) * (range.vertical ? -1 : 1) * (sideways ? -1 : 1);
   return Within(range, from + towardsMaximum * step);
 }
 

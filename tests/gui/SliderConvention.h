@@ -27,6 +27,8 @@ constexpr bool kCommonControlsSlider = false;
 
 // One notch of the wheel, on both systems: three single steps, never more than a page; a page with Ctrl
 // or Shift held. Up goes towards the maximum of a horizontal slider and towards the top of a vertical one.
+// With Alt held the toolkit takes the notch as turned sideways, up as to the left, and the slider moves the
+// other way.
 int AfterWheel(const SliderRange& range, int from, bool up, Qt::KeyboardModifiers modifiers);
 
 // The keypad key that sends a navigation key with NumLock off types this digit with NumLock on.

@@ -4,8 +4,13 @@
 
 class QWidget;
 
-// Alt+F4 in the active window, taken where each system takes it: on Windows through its input queue, which
-// turns it into the window's Close command; on Linux by the window manager, which asks the window to close.
-// Returns once the window has closed, or after two seconds; false, with nothing pressed, where the system's
-// foreground is another window, which the keys would reach instead.
+// Keys the window system takes before the program does, pressed in the active window as each system takes
+// them: on Windows through its input queue; on Linux as what the window manager or the toolkit's X11 layer
+// makes of them. Each returns false, with nothing pressed, where the system's foreground is another window,
+// which the keys would reach instead.
+
+// Alt+F4: Windows turns it into the window's Close command, a window manager asks the window to close.
+// Returns once the window has closed, or after two seconds.
 bool PressAltF4(QWidget* window);
+// The Menu key: the system asks the window for a context menu, which Qt gives to its focused widget.
+bool PressMenuKey(QWidget* window);

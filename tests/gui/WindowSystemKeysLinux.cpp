@@ -1,15 +1,29 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "WindowSystemKeys.h"
 
-// The window manager's close request reaches Qt as a close event to the window, not to the widget.
+// Both reach Qt through the window, not a widget: the window manager's close request, and the key that Qt's
+// X11 layer follows with a context-menu request at the pointer.
 bool PressAltF4(QWidget* window) {
   QCloseEvent close;
   QCoreApplication::sendEvent(window->windowHandle(), &close);
+  return true;
+}
+
+bool PressMenuKey(QWidget* window) {
+  QWindow* handle = window->windowHandle();
+  QTest::keyPress(handle, Qt::Key_Menu);
+  const QPoint pointer = QCursor::pos();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, handle->mapFromGlobal(pointer), pointer);
+  QCoreApplication::sendEvent(handle, &request);
+  QTest::keyRelease(handle, Qt::Key_Menu);
   return true;
 }

@@ -7,11 +7,25 @@
 #include "WindowSystemKeys.h"
 #include "tests/windows/KeyboardInputs.h"
 
-bool PressAltF4(QWidget* window) {
-  if (GetForegroundWindow() != HWND(window->winId())) return false;
-  const QPointer<QWidget> guard(window);
-  std::vector<INPUT> inputs = Pressed(VK_F4, {VK_MENU});
+namespace {
+
+// Qt may call a window active a moment before the system makes it the foreground window, as a user sees it
+// come forward before pressing a key.
+bool PressIfForeground(QWidget* window, WORD key, std::initializer_list<WORD> modifiers) {
+  const HWND hwnd = HWND(window->winId());
+  if (!QTest::qWaitFor([hwnd] { return GetForegroundWindow() == hwnd; }, 2000)) return false;
+  std::vector<INPUT> inputs = Pressed(key, modifiers);
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+  return true;
+}
+
+}  // namespace
+
+bool PressAltF4(QWidget* window) {
+  const QPointer<QWidget> guard(window);
+  if (!PressIfForeground(window, VK_F4, {VK_MENU})) return false;
   (void)QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 2000);
   return true;
 }
+
+bool PressMenuKey(QWidget* window) { return PressIfForeground(window, VK_APPS, {}); }

@@ -80,7 +80,7 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       if (action.how == ByKey) {
         action.amount = pick(kSliderKeyCount * KeyHolds);
       } else if (action.how == ByWheel) {
-        action.amount = pick(6);
+        action.amount = pick(2 * WheelHolds);
       } else if (action.how == ByTrackClick) {
         action.amount = pick(100);
       } else {
@@ -148,6 +148,9 @@ class RandomSessionsTest : public GuiTest {
         actions.push_back(Draw(random, session.model()));
         ++steps;
         if (const auto fault = session.Step(actions.back())) {
+          // Printed before the shrinking, which may not end before the test's time does.
+          qWarning("seed %u, session %d: %s after: %s", seed, done + 1, qPrintable(*fault),
+                   qPrintable(Script(actions)));
           const std::vector<Action> shortest = Shrunk(session, actions);
           const auto again = session.Replay(shortest);
           QFAIL(qPrintable(QString("seed %1, session %2 (%3): %4\nshortest: %5\nfails with: %6")
@@ -211,6 +214,22 @@ class RandomSessionsTest : public GuiTest {
     QVERIFY2(!fault, qPrintable(fault.value_or(QString()) + "\nin: " + Script(actions)));
   }
 
+  // The wheel with each hold, on a horizontal slider and a vertical one, away from their ends: the draw
+  // reaches each pair only now and then.
+  void theWheelWithEachHold_data() {
+    QTest::addColumn<std::vector<Action>>("actions");
+    const std::pair<Window, int> sliders[] = {{Window::Density, DensitySlider},
+                                              {Window::Humidity, FirstHumiditySlider}};
+    for (const auto& [window, slider] : sliders)
+      for (int hold = 0; hold < WheelHolds; ++hold)
+        for (bool up : {true, false}) {
+          const std::vector<Action> actions{Do(Kind::Open, int(window)), Do(Kind::Slide, slider, ByScreenReader, 50),
+                                            SlideByWheel(slider, up, WheelHold(hold))};
+          QTest::addRow("%s", qPrintable(Script(actions))) << actions;
+        }
+  }
+  void theWheelWithEachHold() { foundSequences(); }
+
   void fixedSeeds_data() {
     QTest::addColumn<quint32>("seed");
     for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) QTest::addRow("seed %u", seed) << seed;
@@ -220,9 +239,12 @@ class RandomSessionsTest : public GuiTest {
     RunSessions(seed, 6, 60, 0);
   }
 
-  // A new seed each run, printed, for as long as the environment allows.
+  // A new seed each run, printed, for as long as the environment allows; a printed seed again when the
+  // environment names it.
   void timeSeeded() {
-    const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    bool named = false;
+    const quint32 again = qEnvironmentVariable("TERVANE_SWEEP_SEED").toUInt(&named);
+    const quint32 seed = named ? again : quint32(QDateTime::currentMSecsSinceEpoch());
     qInfo("time-seeded sweep: seed %u", seed);
     RunSessions(seed, 1, 60, qint64(Seconds()) * 1000);
   }
