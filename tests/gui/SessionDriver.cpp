@@ -66,7 +66,7 @@ const Qt::KeyboardModifiers kKeyHoldModifiers[] = {
     Qt::ControlModifier | Qt::AltModifier,
     Qt::ControlModifier | Qt::ShiftModifier,
     kCommonControlsSlider ? Qt::KeyboardModifiers(Qt::KeypadModifier) : Qt::KeypadModifier | Qt::ShiftModifier};
-// The wheel: bare, with Ctrl or with Shift.
+// The wheel: bare, with Ctrl, with Shift or with Alt.
 const Qt::KeyboardModifiers kWheelModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
                                                  Qt::AltModifier};
 const char* const kWheelHoldNames[] = {"", "Ctrl+", "Shift+", "Alt+"};
