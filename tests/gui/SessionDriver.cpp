@@ -514,8 +514,8 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   KeyboardBackAfterMenu(field->window());
 }
 
-// The field's context menu, opened from the keyboard (Shift+F10, or the Menu key as the system takes it) with
-// the mouse far away, or by the right button. A menu from the keyboard opens at the field.
+// The field's context menu, opened from the keyboard (Shift+F10 or the Menu key, as the system takes them)
+// with the mouse far away, or by the right button. A menu from the keyboard opens at the field.
 QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
   BringMainForward(field);
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
@@ -533,9 +533,7 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
 #endif
   } else {
     QCursor::setPos(field->screen()->geometry().topLeft());
-    if (route == ByShiftF10) {
-      QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
-    } else if (!PressMenuKey(field->window())) {
+    if (!(route == ByShiftF10 ? PressShiftF10 : PressMenuKey)(field->window())) {
       routeFault_ = "the main window is not the system's foreground window";
       return nullptr;
     }

@@ -14,3 +14,6 @@ class QWidget;
 bool PressAltF4(QWidget* window);
 // The Menu key: the system asks the window for a context menu, which Qt gives to its focused widget.
 bool PressMenuKey(QWidget* window);
+// Shift+F10: a key for the focused widget, which Windows makes a context-menu request of where the program
+// leaves the key alone.
+bool PressShiftF10(QWidget* window);

@@ -27,3 +27,8 @@ bool PressMenuKey(QWidget* window) {
   QTest::keyRelease(handle, Qt::Key_Menu);
   return true;
 }
+
+bool PressShiftF10(QWidget* window) {
+  QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+  return true;
+}

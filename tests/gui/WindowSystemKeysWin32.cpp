@@ -29,3 +29,5 @@ bool PressAltF4(QWidget* window) {
 }
 
 bool PressMenuKey(QWidget* window) { return PressIfForeground(window, VK_APPS, {}); }
+
+bool PressShiftF10(QWidget* window) { return PressIfForeground(window, VK_F10, {VK_SHIFT}); }
