@@ -10,8 +10,8 @@
 
 #include "WindowSystemKeys.h"
 
-// Both reach Qt through the window, not a widget: the window manager's close request, and the key that Qt's
-// X11 layer follows with a context-menu request at the pointer.
+// Each reaches Qt through the window, not a widget: the window manager's close request, the Menu key that
+// Qt's X11 layer follows with a context-menu request at the pointer, and Shift+F10, a key like any other.
 bool PressAltF4(QWidget* window) {
   QCloseEvent close;
   QCoreApplication::sendEvent(window->windowHandle(), &close);
