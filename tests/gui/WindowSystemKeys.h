@@ -4,10 +4,9 @@
 
 class QWidget;
 
-// Keys the window system takes before the program does, pressed in the active window as each system takes
-// them: on Windows through its input queue; on Linux as what the window manager or the toolkit's X11 layer
-// makes of them. Each returns false, with nothing pressed, where the system's foreground is another window,
-// which the keys would reach instead.
+// Keys pressed in the active window as each system delivers them: on Windows through its input queue; on
+// Linux as what the window manager or the toolkit's X11 layer makes of them. Each returns false, with
+// nothing pressed, where the system's foreground is another window, which the keys would reach instead.
 
 // Alt+F4: Windows turns it into the window's Close command, a window manager asks the window to close.
 // Returns once the window has closed, or after two seconds.
