@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "core/Module1.h"
 #include "forms/Form1.h"
@@ -36,6 +37,8 @@ namespace {
 
 const char* const kFieldNames[] = {"Text1", "Text2", "Text3", "Text4"};
 const char* const kWindowNames[] = {"Density", "Settings", "About", "Temperature", "Relative Humidity", "main"};
+const char* const kMainControlNames[] = {"Text1", "Text2", "Text3", "Text4", "Calculate"};
+const char* const kSettingsControlNames[] = {"OK", "Celsius", "Fahrenheit", "Kelvin", "Rankine"};
 const char* const kScaleNames[] = {"Celsius", "Fahrenheit", "Kelvin", "Rankine"};
 const char* const kSliderNames[] = {"Density slider", "first humidity slider", "second humidity slider",
                                     "first temperature slider", "second temperature slider"};
@@ -81,6 +84,18 @@ int WheelHoldOf(int amount) { return amount / 2 % WheelHolds; }
 
 QString Quoted(const QString& text) {
   return text.size() > 24 ? QString("%1 characters \"%2...\"").arg(text.size()).arg(text.left(12)) : "\"" + text + "\"";
+}
+
+QString RightClickTargetName(int window, int control) {
+  switch (window) {
+    case int(Window::Density): return "the Density slider";
+    case int(Window::Settings): return QString("Settings' ") + kSettingsControlNames[control % 5];
+    case int(Window::About): return "the About box's OK";
+    case int(Window::Temperature):
+    case int(Window::Humidity):
+      return QString("the ") + kSliderNames[window == int(Window::Humidity) ? 1 + control % 2 : 3 + control % 2];
+    default: return control % 2 ? "the first result" : "Calculate";
+  }
 }
 
 // The field an adjuster window opens from: the first or second of its kind.
@@ -139,6 +154,7 @@ QString Describe(const Action& a) {
       if (entry == UndoEntry || entry == SelectAllEntry) return chosen;
       return QString("%1 on %2, Select All; %3").arg(route, kFieldNames[a.what], chosen);
     }
+    case Kind::RightClick: return "right click on " + RightClickTargetName(a.what, a.how);
   }
   return {};
 }
@@ -164,12 +180,23 @@ QWidget* MainControl(int control) { return control < 4 ? static_cast<QWidget*>(F
 QWidget* SettingsControl(int control) {
   return control == 0 ? static_cast<QWidget*>(Form5::Get().Button1) : ScaleOptions()[control - 1];
 }
-const char* const kMainControlNames[] = {"Text1", "Text2", "Text3", "Text4", "Calculate"};
-const char* const kSettingsControlNames[] = {"OK", "Celsius", "Fahrenheit", "Kelvin", "Rankine"};
+
 QString ControlName(QWidget* focus, QWidget* (*control)(int), const char* const (&names)[5]) {
   for (int i = 0; i < 5; ++i)
     if (control(i) == focus) return names[i];
   return focus ? QString::fromLatin1(focus->metaObject()->className()) : QString("nothing");
+}
+
+// What a right click lands on, in a window that is shown.
+QWidget* RightClickTarget(int window, int control) {
+  switch (window) {
+    case int(Window::Density): return Form2::Get().Slider1;
+    case int(Window::Settings): return SettingsControl(control % 5);
+    case int(Window::About): return frmAbout::Get().cmdOK;
+    case int(Window::Temperature): return control % 2 ? Form4::Get().Slider2 : Form4::Get().Slider1;
+    case int(Window::Humidity): return control % 2 ? Form3::Get().Slider2 : Form3::Get().Slider1;
+    default: return control % 2 ? static_cast<QWidget*>(main().Label1) : main().Command1;
+  }
 }
 
 // The line edit's entry, found by its name, with the mnemonic and the shortcut taken off.
@@ -225,7 +252,6 @@ void AwaitActivationAtRest() {
       2000);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 // The pointer moved onto a point of a widget, for a click through its window, as the system delivers it:
 // since Qt 6.5 a menu knows where the pointer was by the last position that reached the program, and a
 // click sent to the widget itself, whose window opens before its last release, leaves Qt's record of the
@@ -235,7 +261,6 @@ QPoint PointerOnto(QWidget* widget, QPoint at) {
   QCursor::setPos(global);
   return widget->window()->windowHandle()->mapFromGlobal(global);
 }
-#endif
 
 // The double click on a field that opens its window.
 void DoubleClick(QWidget* field) {
@@ -256,7 +281,25 @@ void KeyboardBackAfterMenu(QWidget* window) {
   (void)QTest::qWaitForWindowActive(window->windowHandle());
 }
 
+// Calls back as each window but the main one goes from the screen, unloaded by then.
+class ClosingWatch : public QObject {
+ public:
+  explicit ClosingWatch(std::function<void()> went) : went_(std::move(went)) { qApp->installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && qobject_cast<Form*>(object) && !qobject_cast<Form1*>(object)) went_();
+    return false;
+  }
+  std::function<void()> went_;
+};
+
 }  // namespace
+
+SessionDriver::SessionDriver(QLocale locale)
+    : locale_(locale), closingWatch_(std::make_unique<ClosingWatch>([this] {
+        mainInFrontAsAWindowWent_ = MainShown() && IsForeground(&main());
+      })) {}
 
 // A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
 // (Density does, when its slider loses the focus). Where another window closes as this one comes forward,
@@ -311,6 +354,7 @@ Action EditAtTheEnd(int field, int backspaces, const QString& typed) {
 }
 Action UndoIn(int field) { return Do(Kind::Edit, field, ByUndo); }
 Action FromMenu(int field, FieldEntry entry, OpenRoute route) { return Do(Kind::MenuEntry, field, route, entry); }
+Action RightClickOn(int window, int control) { return Do(Kind::RightClick, window, control); }
 
 QString Script(const std::vector<Action>& actions) {
   QStringList lines;
@@ -327,6 +371,7 @@ std::optional<QString> SessionDriver::Replay(const std::vector<Action>& actions)
 
 std::optional<QString> SessionDriver::Step(const Action& action) {
   focusReturns_ = false;
+  mainInFrontAsAWindowWent_.reset();
   routeFault_.reset();
   const QList<QPointer<QWidget>> shownBefore = ShownWindows();
   const bool mainWasShown = MainShown();
@@ -408,6 +453,7 @@ void SessionDriver::Perform(const Action& a) {
     case Kind::SettingsKey: return PressInSettings(SettingsKeyName(a.how % SettingsKeys));
     case Kind::Edit: return Edit(a);
     case Kind::MenuEntry: return ChooseFromMenu(a);
+    case Kind::RightClick: return RightClick(a.what, a.how);
   }
 }
 
@@ -697,6 +743,24 @@ void SessionDriver::Closed(Window window) {
   model_.open.erase(window);
 }
 
+// The right button on a control that is not a field, through its window, which it brings forward. The toolkit
+// gives the focus to a control that takes it from a click, whichever button clicks, on every system; nothing
+// else happens.
+void SessionDriver::RightClick(int window, int control) {
+  const bool shown = window == kMainWindow ? MainShown() : Shown(Window(window));
+  if (!shown) return;
+  QWidget* target = RightClickTarget(window, control);
+  const QPointer<QWidget> guard(target->window());
+  if (!Activate(target->window())) {
+    if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
+    return;
+  }
+  QTest::mouseClick(target->window()->windowHandle(), Qt::RightButton, {},
+                    PointerOnto(target, target->rect().center()));
+  if (window == kMainWindow && target == main().Command1) model_.mainFocus = 4;
+  if (window == int(Window::Settings)) model_.settingsFocus = control % 5;
+}
+
 // A key pressed where the window's focus is, the window brought forward.
 void SessionDriver::Press(int window, WindowKey key) {
   QWidget* widget = window == kMainWindow ? (MainShown() ? &main() : nullptr) : LoadedWindow(Window(window));
@@ -814,13 +878,18 @@ std::optional<QString> SessionDriver::Check() {
 // Where the focus is in the main window and in Settings, and the main window active again after the
 // active window closed.
 std::optional<QString> SessionDriver::CheckFocus() {
-  // Not asked on Windows' own platform where other windows are open: there a window manager that gives the
-  // focus to the window below (as Wine's under jwm does) has the last word.
-  const bool managerDecides = os::Native() && std::any_of(std::begin(kAll), std::end(kAll), Shown);
-  if (focusReturns_ && MainShown() && !managerDecides &&
-      !QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000))
-    return QString("the main window is not active after the window closed, but %1")
-        .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+  if (focusReturns_ && MainShown()) {
+    // On Windows' own platform where other windows are open, a window manager that gives the focus to a window
+    // of its choosing (as Wine's under jwm does) has the last word; what the program asked for shows in the
+    // system's foreground window as the closed window went.
+    if (os::Native() && std::any_of(std::begin(kAll), std::end(kAll), Shown)) {
+      if (mainInFrontAsAWindowWent_ != true)
+        return QString("the main window was not the system's foreground window as the window closed");
+    } else if (!QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000)) {
+      return QString("the main window is not active after the window closed, but %1")
+          .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    }
+  }
   if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))
     return QString("the main window's focus is on %1, not %2")
         .arg(ControlName(main().focusWidget(), MainControl, kMainControlNames), kMainControlNames[*model_.mainFocus]);

@@ -3,8 +3,10 @@
 #pragma once
 #include <QLocale>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,7 +27,8 @@ enum class Kind {
   Press,
   SettingsKey,
   Edit,
-  MenuEntry
+  MenuEntry,
+  RightClick
 };
 
 // One thing a user does. Its numbers mean what its kind says; an action that needs a window that is
@@ -74,6 +77,10 @@ Action EditAtTheEnd(int field, int backspaces, const QString& typed);
 Action UndoIn(int field);
 // An entry of a field's context menu opened by Shift+F10, the Menu key or a right click.
 Action FromMenu(int field, FieldEntry entry, OpenRoute route = ByMouseMenu);
+// A right click on a control that is not a field: in the main window Calculate (0) or the first result (1); in
+// Settings OK (0) or a scale's option (1 to 4); in a slider window its first or second slider; in the About
+// box its OK.
+Action RightClickOn(int window, int control);
 // The number of slider keys: Up, Down, Left, Right, PageUp, PageDown, Home, End.
 constexpr int kSliderKeyCount = 8;
 
@@ -84,7 +91,10 @@ QString Script(const std::vector<Action>& actions);
 // model what the user did, and compares everything the user sees.
 class SessionDriver {
  public:
-  explicit SessionDriver(QLocale locale) : locale_(locale) {}
+  explicit SessionDriver(QLocale locale);
+  // Its watch on the windows calls back into this one.
+  SessionDriver(const SessionDriver&) = delete;
+  SessionDriver& operator=(const SessionDriver&) = delete;
 
   // Starts the program afresh; the failure of the first action at fault, if any.
   std::optional<QString> Replay(const std::vector<Action>& actions);
@@ -106,6 +116,7 @@ class SessionDriver {
   class QMenu* OpenContextMenu(class QWidget* field, int route);
   void ChooseEntry(class QMenu* menu, class QAction* entry, int route);
   void ChooseFromMenu(const Action& a);
+  void RightClick(int window, int control);
   void AwaitForward(Window window);
   void Slide(const Action& a);
   void ChooseScale(Scale scale, int byScreenReader);
@@ -124,6 +135,10 @@ class SessionDriver {
   std::optional<QString> routeFault_;
   // Whether the action just done closed the active window, which gives the focus back to the main window.
   bool focusReturns_ = false;
+  // Whether the main window was the system's foreground window as the last window to close went, and what
+  // watches for it.
+  std::optional<bool> mainInFrontAsAWindowWent_;
+  std::unique_ptr<QObject> closingWatch_;
 };
 
 // The shortest sequence found that still fails: halves, then ever smaller pieces, left out while the

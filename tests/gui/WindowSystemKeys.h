@@ -16,3 +16,7 @@ bool PressMenuKey(QWidget* window);
 // Shift+F10: a key for the focused widget, which Windows makes a context-menu request of where the program
 // leaves the key alone.
 bool PressShiftF10(QWidget* window);
+
+// Whether the keys would reach this window now: on Windows, whether it is the system's foreground window; on
+// Linux, where they are sent to the window itself, whether Qt holds it active.
+bool IsForeground(const QWidget* window);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -32,3 +33,5 @@ bool PressShiftF10(QWidget* window) {
   QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
   return true;
 }
+
+bool IsForeground(const QWidget* window) { return QApplication::activeWindow() == window; }

@@ -12,8 +12,7 @@ namespace {
 // Qt may call a window active a moment before the system makes it the foreground window, as a user sees it
 // come forward before pressing a key.
 bool PressIfForeground(QWidget* window, WORD key, std::initializer_list<WORD> modifiers) {
-  const HWND hwnd = HWND(window->winId());
-  if (!QTest::qWaitFor([hwnd] { return GetForegroundWindow() == hwnd; }, 2000)) return false;
+  if (!QTest::qWaitFor([window] { return IsForeground(window); }, 2000)) return false;
   std::vector<INPUT> inputs = Pressed(key, modifiers);
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   return true;
@@ -27,6 +26,8 @@ bool PressAltF4(QWidget* window) {
   (void)QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 2000);
   return true;
 }
+
+bool IsForeground(const QWidget* window) { return GetForegroundWindow() == HWND(window->winId()); }
 
 bool PressMenuKey(QWidget* window) { return PressIfForeground(window, VK_APPS, {}); }
 

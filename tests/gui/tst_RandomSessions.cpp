@@ -48,7 +48,8 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       {4, Kind::DewPoint},    {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},       {22, Kind::Slide},      {8, Kind::Scale},
       {2, Kind::SettingsOk},  {2, Kind::CloseMain},   {6, Kind::Press},
-      {4, Kind::SettingsKey}, {8, Kind::Edit},        {6, Kind::MenuEntry}};
+      {4, Kind::SettingsKey}, {8, Kind::Edit},        {6, Kind::MenuEntry},
+      {3, Kind::RightClick}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
   int ticket = pick(total);
@@ -108,6 +109,10 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       action.what = pick(4);
       action.how = ByShiftF10 + pick(3);
       action.amount = pick(FieldEntries);
+      break;
+    case Kind::RightClick:
+      action.what = pick(6);
+      action.how = pick(5);
       break;
     case Kind::DewPoint:
     case Kind::AlwaysOnTop: action.how = pick(2); break;
@@ -229,6 +234,36 @@ class RandomSessionsTest : public GuiTest {
         }
   }
   void theWheelWithEachHold() { foundSequences(); }
+
+  // The right button on each control that is not a field, its window just opened.
+  void theRightButtonOnEachControl_data() {
+    QTest::addColumn<std::vector<Action>>("actions");
+    const std::pair<int, int> targets[] = {{kMainWindow, 2},           {int(Window::Settings), 5},
+                                           {int(Window::About), 1},    {int(Window::Temperature), 2},
+                                           {int(Window::Humidity), 2}, {int(Window::Density), 1}};
+    for (const auto& [window, controls] : targets)
+      for (int control = 0; control < controls; ++control) {
+        std::vector<Action> actions{RightClickOn(window, control)};
+        if (window != kMainWindow) actions.insert(actions.begin(), Do(Kind::Open, window));
+        QTest::addRow("%s", qPrintable(Script(actions))) << actions;
+      }
+  }
+  void theRightButtonOnEachControl() { foundSequences(); }
+
+  // The active window closed while others stay open, each way it closes.
+  void closedAmongOthers_data() {
+    QTest::addColumn<std::vector<Action>>("actions");
+    const std::vector<Action> rows[] = {
+        {Do(Kind::Open, int(Window::Temperature)), Do(Kind::Open, int(Window::Settings)), Do(Kind::SettingsOk)},
+        {Do(Kind::Open, int(Window::Humidity)), Do(Kind::Open, int(Window::About)),
+         PressIn(int(Window::About), Escape)},
+        {Do(Kind::Open, int(Window::Temperature)), Do(Kind::Open, int(Window::Humidity)),
+         PressIn(int(Window::Humidity), AltF4)},
+        {Do(Kind::Open, int(Window::Humidity)), Do(Kind::Open, int(Window::Temperature)),
+         Do(Kind::Close, int(Window::Temperature))}};
+    for (const std::vector<Action>& actions : rows) QTest::addRow("%s", qPrintable(Script(actions))) << actions;
+  }
+  void closedAmongOthers() { foundSequences(); }
 
   void fixedSeeds_data() {
     QTest::addColumn<quint32>("seed");
