@@ -301,10 +301,18 @@ SessionDriver::SessionDriver(QLocale locale)
         mainInFrontAsAWindowWent_ = MainShown() && IsForeground(&main());
       })) {}
 
+void SessionDriver::LetActivationRest() {
+  if (openedUnrested_) AwaitActivationAtRest();
+  openedUnrested_ = false;
+}
+
 // A click on the window's frame: it comes forward, its focus where it was. The window may close meanwhile
 // (Density does, when its slider loses the focus). Where another window closes as this one comes forward,
 // and the window system then passes the activation on to a third, the user clicks the frame again.
 bool SessionDriver::Activate(QWidget* window) {
+  // The window system may yet give the activation to a window that opened just now; a user brings another
+  // window forward once it has.
+  if (QApplication::activeWindow() != window) LetActivationRest();
   model_.CameForward(WindowOf(window));
   const QPointer<QWidget> guard(window);
   const QList<QPointer<QWidget>> shownBefore = ShownWindows();
@@ -378,8 +386,14 @@ std::optional<QString> SessionDriver::Step(const Action& action) {
   Perform(action);
   if (routeFault_) return routeFault_;
   // The main window loaded anew asks to be activated, which the window system does a moment later.
-  if (!mainWasShown && MainShown()) (void)QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000);
-  if (os::Native() && (AnyClosed(shownBefore) || action.kind == Kind::AlwaysOnTop)) AwaitActivationAtRest();
+  if (!mainWasShown && MainShown()) {
+    (void)QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000);
+    openedUnrested_ = os::Native();
+  }
+  if (os::Native() && (AnyClosed(shownBefore) || action.kind == Kind::AlwaysOnTop)) {
+    AwaitActivationAtRest();
+    openedUnrested_ = false;
+  }
   if (!MainShown() && std::none_of(std::begin(kAll), std::end(kAll), Shown)) Restart();
   return Check();
 }
@@ -390,6 +404,7 @@ void SessionDriver::Restart() {
   // The user starts where the program comes up: in front, with the focus on the first field.
   if (!StartProgram()) qWarning("the main window did not come up active");
   model_ = SessionModel::Started();
+  openedUnrested_ = os::Native();
   // Whatever the user last put there, by this program or another.
   model_.clipboard = QGuiApplication::clipboard()->text();
 }
@@ -430,6 +445,9 @@ void SessionDriver::Perform(const Action& a) {
       if (model_.topmostUnavailable.isEmpty()) model_.topmostChecked = !model_.topmostChecked;
       return;
     case Kind::Open:
+      // Density closes as soon as it loses the activation, which the window system may yet give to a window
+      // that opened just now.
+      if (Window(a.what) == Window::Density) LetActivationRest();
       if (MenuByKeys(a) && a.what != int(Window::Temperature) && a.what != int(Window::Humidity))
         return OpenByKeys(Window(a.what));
       return Open(Window(a.what), a.how % OpenRoutes, a.amount % 2);
@@ -545,8 +563,8 @@ void SessionDriver::AwaitForward(Window window) {
   const QPointer<QWidget> widget(LoadedWindow(window));
   if (!QTest::qWaitFor([&widget] { return widget && QApplication::activeWindow() == widget; }, 2000))
     routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
-  else if (os::Native())
-    AwaitActivationAtRest();
+  else
+    openedUnrested_ = os::Native();
 }
 
 // The field's context menu, opened by the route, its first entry chosen as it was opened, or closed by Esc.

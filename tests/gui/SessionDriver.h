@@ -105,6 +105,8 @@ class SessionDriver {
   const SessionModel& model() const { return model_; }
 
  private:
+  // Waits, where a window opened just now, until the window system has done moving the activation.
+  void LetActivationRest();
   bool Activate(class QWidget* window);
   bool BringForward(class QWidget* widget);
   void BringMainForward(class QWidget* control = nullptr);
@@ -135,6 +137,9 @@ class SessionDriver {
   std::optional<QString> routeFault_;
   // Whether the action just done closed the active window, which gives the focus back to the main window.
   bool focusReturns_ = false;
+  // Whether a window has opened (the main window at the start among them) since the activation last rested,
+  // on a window system that may yet give it the activation again.
+  bool openedUnrested_ = false;
   // Whether the main window was the system's foreground window as the last window to close went, and what
   // watches for it.
   std::optional<bool> mainInFrontAsAWindowWent_;
