@@ -86,16 +86,20 @@ QString Quoted(const QString& text) {
   return text.size() > 24 ? QString("%1 characters \"%2...\"").arg(text.size()).arg(text.left(12)) : "\"" + text + "\"";
 }
 
+// The slider a right click lands on in a slider window: its first or second.
+int SliderOf(int window, int control) {
+  if (window == int(Window::Density)) return DensitySlider;
+  return (window == int(Window::Humidity) ? FirstHumiditySlider : FirstTemperatureSlider) + control % 2;
+}
+bool IsSliderWindow(int window) {
+  return window == int(Window::Density) || window == int(Window::Temperature) || window == int(Window::Humidity);
+}
+
 QString RightClickTargetName(int window, int control) {
-  switch (window) {
-    case int(Window::Density): return "the Density slider";
-    case int(Window::Settings): return QString("Settings' ") + kSettingsControlNames[control % 5];
-    case int(Window::About): return "the About box's OK";
-    case int(Window::Temperature):
-    case int(Window::Humidity):
-      return QString("the ") + kSliderNames[window == int(Window::Humidity) ? 1 + control % 2 : 3 + control % 2];
-    default: return control % 2 ? "the first result" : "Calculate";
-  }
+  if (IsSliderWindow(window)) return QString("the ") + kSliderNames[SliderOf(window, control)];
+  if (window == int(Window::Settings)) return QString("Settings' ") + kSettingsControlNames[control % 5];
+  if (window == int(Window::About)) return "the About box's OK";
+  return control % 2 ? "the first result" : "Calculate";
 }
 
 // The field an adjuster window opens from: the first or second of its kind.
@@ -189,14 +193,10 @@ QString ControlName(QWidget* focus, QWidget* (*control)(int), const char* const 
 
 // What a right click lands on, in a window that is shown.
 QWidget* RightClickTarget(int window, int control) {
-  switch (window) {
-    case int(Window::Density): return Form2::Get().Slider1;
-    case int(Window::Settings): return SettingsControl(control % 5);
-    case int(Window::About): return frmAbout::Get().cmdOK;
-    case int(Window::Temperature): return control % 2 ? Form4::Get().Slider2 : Form4::Get().Slider1;
-    case int(Window::Humidity): return control % 2 ? Form3::Get().Slider2 : Form3::Get().Slider1;
-    default: return control % 2 ? static_cast<QWidget*>(main().Label1) : main().Command1;
-  }
+  if (IsSliderWindow(window)) return SliderNumber(SliderOf(window, control));
+  if (window == int(Window::Settings)) return SettingsControl(control % 5);
+  if (window == int(Window::About)) return frmAbout::Get().cmdOK;
+  return control % 2 ? static_cast<QWidget*>(main().Label1) : main().Command1;
 }
 
 // The line edit's entry, found by its name, with the mnemonic and the shortcut taken off.
