@@ -18,6 +18,7 @@ void FieldUndo::Paste(const QString& before) {
 
 void FieldUndo::Forget() {
   runs_.clear();
+  undone_.clear();
   endsInSeparation_ = false;
 }
 
@@ -32,12 +33,22 @@ void FieldUndo::Add(const QString& before, Last last, bool anew) {
   else
     runs_.push_back({before, last, separated});
   separation_ = endsInSeparation_ = false;
+  undone_.clear();
 }
 
-std::optional<QString> FieldUndo::Undo() {
+std::optional<QString> FieldUndo::Undo(const QString& now) {
   if (runs_.empty()) return std::nullopt;
-  const Run run = runs_.back();
+  undone_.push_back({runs_.back(), now});
   runs_.pop_back();
-  endsInSeparation_ = run.separated;
-  return run.before;
+  endsInSeparation_ = undone_.back().run.separated;
+  return undone_.back().run.before;
+}
+
+std::optional<QString> FieldUndo::Redo() {
+  if (undone_.empty()) return std::nullopt;
+  const Undone redone = undone_.back();
+  undone_.pop_back();
+  runs_.push_back(redone.run);
+  endsInSeparation_ = !undone_.empty() && undone_.back().run.separated;
+  return redone.after;
 }

@@ -5,12 +5,13 @@
 #include <optional>
 #include <vector>
 
-// What Ctrl+Z takes back in a field, as a line edit remembers it: runs of keystrokes, each with the text
-// before it. Characters typed one after another are one run, and so are Backspaces; a selection replaced
-// by what is typed over it is one, and so is a paste. A keystroke of the other kind starts a new run; so
-// does any keystroke that follows a separation, which a paste, a replaced selection and a move of the
-// cursor make, and which Ctrl+Z leaves in place when it takes back a run that began with one. The
-// program's own writing forgets every run.
+// What Ctrl+Z takes back in a field, and Redo puts again, as a line edit remembers it: runs of keystrokes,
+// each with the text before it. Characters typed one after another are one run, and so are Backspaces; a selection
+// replaced by what is typed over it is one, and so is a paste. A keystroke of the other kind starts a new run; so does
+// any keystroke that follows a separation, which a paste, a replaced selection and a move of the cursor make, and which
+// Ctrl+Z leaves in place when it takes back a run that began with one. Redo puts the runs taken back again, the last
+// first, and goes on past the separation that begins the next one; a keystroke forgets them. The program's own writing
+// forgets every run.
 class FieldUndo {
  public:
   // Keys typed over the whole text (selected first), or Delete over it when nothing is typed.
@@ -27,8 +28,12 @@ class FieldUndo {
   void Forget();
   // Whether Ctrl+Z has anything to take back.
   bool CanUndo() const { return !runs_.empty(); }
-  // Ctrl+Z: the text before the last run, which it forgets; nothing where no run is left.
-  std::optional<QString> Undo();
+  // Ctrl+Z over the text now shown: the text before the last run, which it takes back; nothing where no run
+  // is left.
+  std::optional<QString> Undo(const QString& now);
+  bool CanRedo() const { return !undone_.empty(); }
+  // Redo: the text after the run last taken back, which it puts again; nothing where none is.
+  std::optional<QString> Redo();
 
  private:
   enum class Last { Typed, Erased, SelectionRemoved, Pasted };
@@ -40,6 +45,11 @@ class FieldUndo {
     bool separated;  // it began after a separation
   };
   std::vector<Run> runs_;
+  struct Undone {
+    Run run;
+    QString after;
+  };
+  std::vector<Undone> undone_;     // the last taken back at the end
   bool separation_ = false;        // made, and waiting for the next keystroke
   bool endsInSeparation_ = false;  // left by Ctrl+Z at the end of what it remembers
 };

@@ -50,7 +50,7 @@ const char* const kOpenRouteNames[] = {"double click",
                                        "right click, first entry",
                                        "Menu key, then Esc"};
 const char* const kMenuRouteNames[] = {"Shift+F10", "the Menu key", "right click"};
-const char* const kFieldEntryNames[] = {"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+const char* const kFieldEntryNames[] = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
 const char* const kWindowKeyNames[] = {"Esc", "Enter", "Tab", "Shift+Tab", "Alt+F4"};
 const char* const kSettingsKeyNames[] = {"Up", "Down", "Space"};
 const Qt::Key kSliderKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
@@ -112,6 +112,22 @@ QString ByKeys(const Action& a) { return MenuByKeys(a) ? "with the keyboard, " :
 // The context menu's route: Shift+F10, the Menu key or the right button.
 int MenuRouteOf(const Action& a) { return std::clamp(a.how, int(ByShiftF10), int(ByMouseMenu)); }
 
+// Cut, Copy, Paste and Delete act on the whole text, which the same menu's Select All chooses first.
+bool SelectsAllFirst(FieldEntry entry) { return entry != UndoEntry && entry != RedoEntry && entry != SelectAllEntry; }
+
+// Redo's key: Ctrl+Shift+Z, which the toolkit takes on every system, or on Windows its own Ctrl+Y.
+struct Chord {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+Chord RedoKey([[maybe_unused]] const Action& a) {
+#ifdef Q_OS_WIN
+  if (a.amount % 2) return {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"};
+#endif
+  return {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"};
+}
+
 // The action as a line of a script a person can follow.
 QString Describe(const Action& a) {
   switch (a.kind) {
@@ -150,12 +166,13 @@ QString Describe(const Action& a) {
     case Kind::SettingsKey: return QString("%1 in the Settings window").arg(kSettingsKeyNames[a.how % SettingsKeys]);
     case Kind::Edit:
       if (a.how % EditWays == ByUndo) return QString("Ctrl+Z in %1").arg(kFieldNames[a.what]);
+      if (a.how % EditWays == ByRedo) return QString("%1 in %2").arg(RedoKey(a).name, kFieldNames[a.what]);
       return QString("End, Backspace %1 times, type %2 in %3").arg(a.amount).arg(Quoted(a.text), kFieldNames[a.what]);
     case Kind::MenuEntry: {
       const FieldEntry entry = FieldEntry(a.amount % FieldEntries);
       const char* route = kMenuRouteNames[MenuRouteOf(a) - ByShiftF10];
       const QString chosen = QString("%1 on %2, %3").arg(route, kFieldNames[a.what], kFieldEntryNames[entry]);
-      if (entry == UndoEntry || entry == SelectAllEntry) return chosen;
+      if (!SelectsAllFirst(entry)) return chosen;
       return QString("%1 on %2, Select All; %3").arg(route, kFieldNames[a.what], chosen);
     }
     case Kind::RightClick: return "right click on " + RightClickTargetName(a.what, a.how);
@@ -361,6 +378,7 @@ Action EditAtTheEnd(int field, int backspaces, const QString& typed) {
   return {Kind::Edit, field, AtTheEnd, backspaces, typed};
 }
 Action UndoIn(int field) { return Do(Kind::Edit, field, ByUndo); }
+Action RedoIn(int field, bool ctrlY) { return Do(Kind::Edit, field, ByRedo, ctrlY); }
 Action FromMenu(int field, FieldEntry entry, OpenRoute route) { return Do(Kind::MenuEntry, field, route, entry); }
 Action RightClickOn(int window, int control) { return Do(Kind::RightClick, window, control); }
 
@@ -495,6 +513,10 @@ void SessionDriver::Edit(const Action& a) {
   if (a.how % EditWays == ByUndo) {
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     model_.Undo(a.what);
+  } else if (a.how % EditWays == ByRedo) {
+    const Chord redo = RedoKey(a);
+    QTest::keyClick(box, redo.key, redo.modifiers);
+    model_.Redo(a.what);
   } else {
     QTest::keyClick(box, Qt::Key_End);
     for (int i = 0; i < a.amount; ++i) QTest::keyClick(box, Qt::Key_Backspace);
@@ -661,8 +683,7 @@ void SessionDriver::ChooseFromMenu(const Action& a) {
   const int route = MenuRouteOf(a);
   const auto entry = FieldEntry(a.amount % FieldEntries);
   model_.mainFocus = a.what;
-  const bool selectsFirst = entry != UndoEntry && entry != SelectAllEntry;
-  for (const FieldEntry step : {selectsFirst ? SelectAllEntry : entry, entry}) {
+  for (const FieldEntry step : {SelectsAllFirst(entry) ? SelectAllEntry : entry, entry}) {
     QMenu* menu = OpenContextMenu(box, route);
     if (!menu) return;
     QAction* action = EntryOf(menu, step);

@@ -58,8 +58,8 @@ enum WheelHold { WheelBare, WheelCtrl, WheelShift, WheelAlt, WheelHolds };
 enum WindowKey { Escape, Enter, Tab, ShiftTab, AltF4, WindowKeys };
 // The keys that move among Settings' controls and press them, where its focus is.
 enum SettingsKeyName { UpKey, DownKey, SpaceKey, SettingsKeys };
-// What is done to a field's text where it ends: Backspace some times then keys typed, or Ctrl+Z.
-enum EditWay { AtTheEnd, ByUndo, EditWays };
+// What is done to a field's text where it ends: Backspace some times then keys typed, Ctrl+Z, or Redo.
+enum EditWay { AtTheEnd, ByUndo, ByRedo, EditWays };
 // The main window, beside the others, for a key pressed in a window.
 constexpr int kMainWindow = 5;
 
@@ -75,6 +75,8 @@ Action ClickOnTrack(int slider, int percent);
 Action PressIn(int window, WindowKey key);
 Action EditAtTheEnd(int field, int backspaces, const QString& typed);
 Action UndoIn(int field);
+// Redo by Ctrl+Shift+Z, or by Ctrl+Y where the system is Windows.
+Action RedoIn(int field, bool ctrlY = false);
 // An entry of a field's context menu opened by Shift+F10, the Menu key or a right click.
 Action FromMenu(int field, FieldEntry entry, OpenRoute route = ByMouseMenu);
 // A right click on a control that is not a field: in the main window Calculate (0) or the first result (1); in

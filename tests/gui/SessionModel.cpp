@@ -267,17 +267,26 @@ void SessionModel::Edit(int field, int backspaces, const QString& typed) {
   if (erased || !typed.isEmpty()) Change(field, text + typed);
 }
 
+// The line edit says its text changed whenever Ctrl+Z takes something back or Redo puts it again, which
+// clears the mark.
 void SessionModel::Undo(int field) {
-  // The line edit says its text changed whenever Ctrl+Z takes something back, which clears the mark.
-  if (const auto before = undo[field].Undo()) {
+  if (const auto before = undo[field].Undo(fields[field])) {
     marks[field].clear();
     fields[field] = *before;
+  }
+}
+
+void SessionModel::Redo(int field) {
+  if (const auto after = undo[field].Redo()) {
+    marks[field].clear();
+    fields[field] = *after;
   }
 }
 
 bool SessionModel::Offers(int field, FieldEntry entry) const {
   switch (entry) {
     case UndoEntry: return undo[field].CanUndo();
+    case RedoEntry: return undo[field].CanRedo();
     case PasteEntry: return !clipboard.isEmpty();
     default: return !fields[field].isEmpty();
   }
@@ -286,6 +295,7 @@ bool SessionModel::Offers(int field, FieldEntry entry) const {
 void SessionModel::Choose(int field, FieldEntry entry) {
   switch (entry) {
     case UndoEntry: return Undo(field);
+    case RedoEntry: return Redo(field);
     case CutEntry: clipboard = fields[field]; return Type(field, {});
     case CopyEntry: clipboard = fields[field]; return;
     case PasteEntry: return Type(field, clipboard, true);

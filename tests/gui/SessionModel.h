@@ -22,7 +22,7 @@ enum SliderIndex {
 };
 
 // The line edit's own entries of a field's context menu, below the program's.
-enum FieldEntry { UndoEntry, CutEntry, CopyEntry, PasteEntry, DeleteEntry, SelectAllEntry, FieldEntries };
+enum FieldEntry { UndoEntry, RedoEntry, CutEntry, CopyEntry, PasteEntry, DeleteEntry, SelectAllEntry, FieldEntries };
 
 // What a user should see, worked out from what the user did and the formulas alone: it never asks the
 // program how to compute anything.
@@ -37,7 +37,7 @@ struct SessionModel {
   // Each field's mark: why the last operation that read it could not use it; empty where it could, and
   // gone once its text changes.
   std::array<QString, 4> marks;
-  // What Ctrl+Z takes back in each field.
+  // What Ctrl+Z takes back in each field, and Redo puts again.
   std::array<FieldUndo, 4> undo;
   // The clipboard's text: what the user last cut, copied or pasted.
   QString clipboard;
@@ -70,9 +70,11 @@ struct SessionModel {
   void Type(int field, const QString& text, bool pasted = false);
   // At the end of a field's text: Backspace pressed a number of times, then characters typed.
   void Edit(int field, int backspaces, const QString& typed);
-  // Ctrl+Z in a field.
+  // Ctrl+Z in a field, and Redo.
   void Undo(int field);
-  // Whether a field's context menu offers an entry, where Select All chose the whole text before all but Undo.
+  void Redo(int field);
+  // Whether a field's context menu offers an entry, where Select All chose the whole text before all but Undo
+  // and Redo.
   bool Offers(int field, FieldEntry entry) const;
   // An entry the context menu offers, chosen; Cut, Copy, Paste and Delete over the whole text.
   void Choose(int field, FieldEntry entry);

@@ -48,7 +48,7 @@ Action Draw(std::mt19937& random, const SessionModel& model) {
       {4, Kind::DewPoint},    {4, Kind::AlwaysOnTop}, {15, Kind::Open},
       {7, Kind::Close},       {22, Kind::Slide},      {8, Kind::Scale},
       {2, Kind::SettingsOk},  {2, Kind::CloseMain},   {6, Kind::Press},
-      {4, Kind::SettingsKey}, {8, Kind::Edit},        {6, Kind::MenuEntry},
+      {4, Kind::SettingsKey}, {10, Kind::Edit},       {6, Kind::MenuEntry},
       {3, Kind::RightClick}};
   int total = 0;
   for (const auto& [weight, kind] : weights) total += weight;
@@ -249,6 +249,22 @@ class RandomSessionsTest : public GuiTest {
       }
   }
   void theRightButtonOnEachControl() { foundSequences(); }
+
+  // Redo after Ctrl+Z, by each key and from the context menu: what it puts again, how far, and what forgets it.
+  void redoAfterUndo_data() {
+    QTest::addColumn<std::vector<Action>>("actions");
+    const std::vector<Action> rows[] = {
+        {TypeText(0, "21"), EditAtTheEnd(0, 1, ""), UndoIn(0), UndoIn(0), RedoIn(0), RedoIn(0), RedoIn(0)},
+        {TypeText(1, "40"), EditAtTheEnd(1, 0, "5"), UndoIn(1), RedoIn(1, true), UndoIn(1), FromMenu(1, RedoEntry)},
+        {TypeText(3, "12"), UndoIn(3), EditAtTheEnd(3, 0, "7"), RedoIn(3), FromMenu(3, RedoEntry, ByShiftF10)},
+        {FromMenu(2, CutEntry), FromMenu(2, PasteEntry), EditAtTheEnd(2, 1, "9"), UndoIn(2), UndoIn(2), RedoIn(2),
+         EditAtTheEnd(2, 0, "3"), UndoIn(2), UndoIn(2)},
+        {TypeText(0, "25"), TypeText(1, "50"), TypeText(2, "7"), UndoIn(2), Do(Kind::DewPoint), RedoIn(2)},
+        {TypeText(0, "0x10"), EditAtTheEnd(0, 1, ""), UndoIn(0), Do(Kind::Calculate), RedoIn(0)},
+        {TypeText(1, "40"), TypeText(1, "45"), UndoIn(1), UndoIn(1), RedoIn(1), EditAtTheEnd(1, 0, "5"), UndoIn(1)}};
+    for (const std::vector<Action>& actions : rows) QTest::addRow("%s", qPrintable(Script(actions))) << actions;
+  }
+  void redoAfterUndo() { foundSequences(); }
 
   // The active window closed while others stay open, each way it closes.
   void closedAmongOthers_data() {
