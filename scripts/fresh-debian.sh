@@ -2,21 +2,22 @@
 # SPDX-FileCopyrightText: The Tervane team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as root on a fresh minimal Debian of another release, built in a chroot from the archive
-# this machine uses: a clone of this checkout's HEAD at /root/project, the files given in /root/files. The
-# chroot is a new folder, removed at the end. Run as root.
-# Usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FILE...]     e.g. trixie 'bash scripts/test.sh'
+# this machine uses: a clone of this checkout's HEAD at /root/project, and the folder given, if any, at
+# /root/files, read-only, where the caller may go on adding files while the command runs. The chroot is a
+# new folder, removed at the end. Run as root.
+# Usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FOLDER]     e.g. trixie 'bash scripts/test.sh'
 set -euo pipefail
 trap 'echo "fresh-debian: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
   echo "fresh-debian: $*" >&2
   exit 1
 }
-[ $# -ge 2 ] || fail "usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FILE...]"
+[ $# -ge 2 ] && [ $# -le 3 ] || fail "usage: bash scripts/fresh-debian.sh RELEASE COMMAND [FOLDER]"
 release=$1
 command=$2
-shift 2
+files=${3:+$(realpath "$3")}
 [ "$(id -u)" = 0 ] || fail "building a Debian needs root"
-for file in "$@"; do [ -f "$file" ] || fail "no file $file"; done
+[ -z "$files" ] || [ -d "$files" ] || fail "no folder $3"
 cd "$(dirname "$0")/.."
 [[ $(dpkg-query -W -f='${Status}' debootstrap 2>/dev/null) == "install ok installed" ]] ||
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
@@ -39,7 +40,7 @@ cleanup() {
     kill -s $signal "${left[@]}" 2>/dev/null || true
     sleep 1
   done
-  for mount in dev sys proc; do umount -R "$root/$mount" 2>/dev/null || true; done
+  for mount in root/files dev sys proc; do umount -R "$root/$mount" 2>/dev/null || true; done
   if grep -q " $root/" /proc/mounts; then
     echo "fresh-debian: $root still has mounts; left in place" >&2
   else
@@ -64,6 +65,6 @@ mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 git clone -q "$PWD" "$root/root/project"
 mkdir "$root/root/files"
-[ $# -eq 0 ] || cp -- "$@" "$root/root/files/"
+[ -z "$files" ] || { mount --bind "$files" "$root/root/files" && mount -o remount,bind,ro "$root/root/files"; }
 chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   bash -c "cd /root/project && $command"
