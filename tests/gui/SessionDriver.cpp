@@ -223,13 +223,6 @@ QAction* EntryOf(QMenu* menu, FieldEntry entry) {
   return nullptr;
 }
 
-void Paste(TextBox* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  QGuiApplication::clipboard()->setText(text);
-  QTest::keySequence(box, QKeySequence::Paste);
-}
-
 // The window a widget is in, as the model names it (the main window: nothing).
 std::optional<Window> WindowOf(QWidget* widget) {
   for (Window window : kAll)
@@ -362,6 +355,38 @@ void SessionDriver::BringMainForward(QWidget* control) {
   if (!(control ? BringForward(control) : Activate(&main()))) routeFault_ = "the main window does not come forward";
 }
 
+bool SessionDriver::Key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  return Reached(PressKey(focus, key, modifiers), focus);
+}
+
+bool SessionDriver::Keys(QWidget* focus, const QString& text) { return Reached(TypeKeys(focus, text), focus); }
+
+bool SessionDriver::Reached(bool reached, QWidget* focus) {
+  if (!reached) {
+    const std::optional<Window> window = WindowOf(focus);
+    routeFault_ = QString("the %1 window is not the system's foreground window")
+                      .arg(kWindowNames[window ? int(*window) : kMainWindow]);
+  }
+  return reached;
+}
+
+void SessionDriver::TypeOver(TextBox* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  if (text.isEmpty())
+    Key(box, Qt::Key_Delete);
+  else
+    Keys(box, text);
+}
+
+// Ctrl+V, the paste key on every system.
+void SessionDriver::PasteOver(TextBox* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(text);
+  Key(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 Action Do(Kind kind, int what, int how, int amount) { return {kind, what, how, amount, {}}; }
 Action TypeText(int field, const QString& text) { return {Kind::Type, field, 0, 0, text}; }
 Action OpenFrom(int field, OpenRoute route) {
@@ -438,7 +463,7 @@ void SessionDriver::Perform(const Action& a) {
       if (a.kind == Kind::Calculate)
         QTest::mouseClick(main().Command1, Qt::LeftButton);
       else
-        QTest::keyClick(main().Command1, Qt::Key_Return);
+        Key(main().Command1, Qt::Key_Return);
       model_.mainFocus = 4;
       return model_.Recalculate();
     case Kind::DewPoint:
@@ -499,9 +524,9 @@ void SessionDriver::Type(const Action& a) {
   // Long texts and those beyond Latin-1 arrive by the clipboard.
   const bool pasted = a.text.size() > 40 || a.text.toLatin1() != a.text.toUtf8();
   if (pasted)
-    Paste(FieldBox(a.what), a.text);
+    PasteOver(FieldBox(a.what), a.text);
   else
-    TypeInto(FieldBox(a.what), a.text);
+    TypeOver(FieldBox(a.what), a.text);
   model_.Type(a.what, a.text, pasted);
   model_.mainFocus = a.what;
 }
@@ -511,16 +536,16 @@ void SessionDriver::Edit(const Action& a) {
   TextBox* box = FieldBox(a.what);
   BringMainForward(box);
   if (a.how % EditWays == ByUndo) {
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    if (!Key(box, Qt::Key_Z, Qt::ControlModifier)) return;
     model_.Undo(a.what);
   } else if (a.how % EditWays == ByRedo) {
     const Chord redo = RedoKey(a);
-    QTest::keyClick(box, redo.key, redo.modifiers);
+    if (!Key(box, redo.key, redo.modifiers)) return;
     model_.Redo(a.what);
   } else {
-    QTest::keyClick(box, Qt::Key_End);
-    for (int i = 0; i < a.amount; ++i) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, a.text);
+    bool reached = Key(box, Qt::Key_End);
+    for (int i = 0; i < a.amount && reached; ++i) reached = Key(box, Qt::Key_Backspace);
+    if (!reached || (!a.text.isEmpty() && !Keys(box, a.text))) return;
     model_.Edit(a.what, a.amount, a.text);
   }
   model_.mainFocus = a.what;
@@ -550,7 +575,7 @@ void SessionDriver::Open(Window window, int route, int second) {
     case ByF4:
     case ByAltDown:
       BringMainForward(box);
-      QTest::keyClick(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down, route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
+      Key(box, route == ByF4 ? Qt::Key_F4 : Qt::Key_Down, route == ByF4 ? Qt::NoModifier : Qt::AltModifier);
       break;
     default: OpenByContextMenu(box, route); break;
   }
@@ -722,7 +747,7 @@ void SessionDriver::Slide(const Action& a) {
       const Qt::Key key =
           hold == NumLockOn ? WithNumLockOn(kSliderKeys[KeyOf(a.amount)]) : kSliderKeys[KeyOf(a.amount)];
       BringForward(slider);
-      QTest::keyClick(slider, key, kKeyHoldModifiers[hold]);
+      if (!Key(slider, key, kKeyHoldModifiers[hold])) return;
       after = AfterKey(range, before, key, kKeyHoldModifiers[hold], kCommonControlsSlider);
       break;
     }
@@ -826,7 +851,7 @@ void SessionDriver::Press(int window, WindowKey key) {
   }
   QWidget* focus = widget->focusWidget() ? widget->focusWidget() : widget;
   const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab};
-  QTest::keyClick(focus, keys[key], key == ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+  if (!Key(focus, keys[key], key == ShiftTab ? Qt::ShiftModifier : Qt::NoModifier)) return;
   const bool mainLoaded = model_.mainLoaded;
   if (model_.PressIn(window == kMainWindow ? std::nullopt : std::optional<Window>(Window(window)), key == Escape,
                      key == Enter,
@@ -845,7 +870,7 @@ void SessionDriver::PressInSettings(SettingsKeyName key) {
     return;
   }
   const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
-  QTest::keyClick(settings.focusWidget() ? settings.focusWidget() : &settings, keys[key]);
+  if (!Key(settings.focusWidget() ? settings.focusWidget() : &settings, keys[key])) return;
   const bool mainLoaded = model_.mainLoaded;
   if (model_.SettingsKey(key == UpKey ? -1 : key == DownKey ? 1 : 0)) focusReturns_ = mainLoaded;
 }

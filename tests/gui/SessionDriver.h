@@ -12,6 +12,10 @@
 
 #include "SessionModel.h"
 
+namespace platform {
+class TextBox;
+}
+
 enum class Kind {
   Type,
   Calculate,
@@ -112,6 +116,15 @@ class SessionDriver {
   bool Activate(class QWidget* window);
   bool BringForward(class QWidget* widget);
   void BringMainForward(class QWidget* control = nullptr);
+  // A key, or text, for the widget that has the focus of the window in front, as the system delivers keys;
+  // false, with the route at fault, where the window is not in front.
+  bool Key(class QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  bool Keys(class QWidget* focus, const QString& text);
+  bool Reached(bool reached, class QWidget* focus);
+  // Text typed over a field's whole text, or Delete over it where there is none; and the clipboard's text
+  // pasted there.
+  void TypeOver(platform::TextBox* box, const QString& text);
+  void PasteOver(platform::TextBox* box, const QString& text);
   void Perform(const Action& a);
   void Type(const Action& a);
   void Edit(const Action& a);

@@ -34,4 +34,14 @@ bool PressShiftF10(QWidget* window) {
   return true;
 }
 
+bool PressKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(focus, key, modifiers);
+  return true;
+}
+
+bool TypeKeys(QWidget* focus, const QString& text) {
+  QTest::keyClicks(focus, text);
+  return true;
+}
+
 bool IsForeground(const QWidget* window) { return QApplication::activeWindow() == window; }

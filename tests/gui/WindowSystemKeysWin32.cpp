@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -11,11 +13,47 @@ namespace {
 
 // Qt may call a window active a moment before the system makes it the foreground window, as a user sees it
 // come forward before pressing a key.
-bool PressIfForeground(QWidget* window, WORD key, std::initializer_list<WORD> modifiers) {
+bool SendIfForeground(QWidget* window, std::vector<INPUT> inputs) {
   if (!QTest::qWaitFor([window] { return IsForeground(window); }, 2000)) return false;
-  std::vector<INPUT> inputs = Pressed(key, modifiers);
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   return true;
+}
+
+bool PressIfForeground(QWidget* window, WORD key, std::initializer_list<WORD> modifiers) {
+  return SendIfForeground(window, Pressed(key, modifiers));
+}
+
+// The keys wait in this thread's queue, and the characters they make are posted after them, until Qt has
+// taken them all.
+void TakeKeys() {
+  QElapsedTimer waited;
+  waited.start();
+  while (HIWORD(GetQueueStatus(QS_KEY | QS_POSTMESSAGE)) && waited.elapsed() < 2000) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+WORD VirtualKey(Qt::Key key, bool keypad) {
+  if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return WORD(VK_NUMPAD0 + (key - Qt::Key_0));
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return WORD(key);
+  switch (key) {
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Return: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_F4: return VK_F4;
+    default: qFatal("no virtual key for Qt key %x", key);
+  }
 }
 
 }  // namespace
@@ -32,3 +70,20 @@ bool IsForeground(const QWidget* window) { return GetForegroundWindow() == HWND(
 bool PressMenuKey(QWidget* window) { return PressIfForeground(window, VK_APPS, {}); }
 
 bool PressShiftF10(QWidget* window) { return PressIfForeground(window, VK_F10, {VK_SHIFT}); }
+
+bool PressKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  std::vector<WORD> held;
+  if (modifiers & Qt::ShiftModifier) held.push_back(VK_SHIFT);
+  if (modifiers & Qt::ControlModifier) held.push_back(VK_CONTROL);
+  if (modifiers & Qt::AltModifier) held.push_back(VK_MENU);
+  const bool keypad = modifiers & Qt::KeypadModifier;
+  if (!SendIfForeground(focus->window(), Pressed(VirtualKey(key, keypad), held, keypad))) return false;
+  TakeKeys();
+  return true;
+}
+
+bool TypeKeys(QWidget* focus, const QString& text) {
+  if (!SendIfForeground(focus->window(), Typed(text.toStdWString()))) return false;
+  TakeKeys();
+  return true;
+}

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 #include <windows.h>
@@ -21,7 +20,7 @@ inline INPUT KeyInput(WORD key, bool up, bool extended) {
   return input;
 }
 
-inline std::vector<INPUT> Pressed(WORD key, std::initializer_list<WORD> modifiers, bool keypad = false) {
+inline std::vector<INPUT> Pressed(WORD key, const std::vector<WORD>& modifiers, bool keypad = false) {
   std::vector<INPUT> inputs;
   for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false, false));
   for (bool up : {false, true}) inputs.push_back(KeyInput(key, up, !keypad && FromOwnBlock(key)));
