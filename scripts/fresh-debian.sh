@@ -20,7 +20,8 @@ files=${3:+$(realpath "$3")}
 [ -z "$files" ] || [ -d "$files" ] || fail "no folder $3"
 cd "$(dirname "$0")/.."
 [[ $(dpkg-query -W -f='${Status}' debootstrap 2>/dev/null) == "install ok installed" ]] ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
+    debootstrap >/dev/null
 sources=$(bash scripts/archive.sh deb "$release")
 mirror=$(awk '/^URIs:/ { print $2; exit }' <<<"$sources")
 

@@ -53,6 +53,8 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-# Settings the administrator changed stay as they are, and dpkg asks nothing.
-apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+# Settings the administrator changed stay as they are, and dpkg asks nothing. Another apt at work on this
+# machine (the system's own updates, or a fresh Debian being readied beside the Windows build) is waited for.
+apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
+  -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
   "${missing[@]}" >/dev/null
