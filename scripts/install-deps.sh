@@ -25,7 +25,8 @@ elif [ "${1:-}" = windows ]; then
 else
   packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n libxcb1-dev libgtest-dev libgmock-dev
+    qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n libxcb1-dev libx11-dev libxtst-dev
+    libgtest-dev libgmock-dev
     libbenchmark-dev
     clang libclang-rt-dev clang-format "${display[@]}"
     weston xwayland qt6-wayland dbus at-spi2-core python3-gi gir1.2-atspi-2.0

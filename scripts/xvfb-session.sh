@@ -54,14 +54,17 @@ start_xvfb() {
 start_window_manager() {
   local attempt log status config
   log=$(mktemp)
-  # jwm's own configuration, less its Alt+Down (the next desktop), which opens a field's controls, and with
-  # the focus following clicks, as on Windows and most desktops: jwm's own sloppy focus hands the activation
-  # to whatever window comes under a resting pointer as others open and close.
+  # jwm's own configuration, less what most desktops leave to the program: Alt with the arrows (other
+  # desktops), which opens a field's controls and moves a slider, and the menu a click on the desktop opens,
+  # which takes the keyboard; and with the focus following clicks, as on Windows and most desktops: jwm's own
+  # sloppy focus hands the activation to whatever window comes under a resting pointer as others open and close.
   config=$(mktemp)
   at_exit "rm -f '$log' '$config'"
-  sed -e '/<Key mask="A" key="Down">/d' -e 's|<FocusModel>sloppy</FocusModel>|<FocusModel>click</FocusModel>|' \
-    /etc/jwm/system.jwmrc >"$config"
+  sed -e '/<Key mask="A" key="\(Down\|Up\|Left\|Right\)">/d' -e 's|<RootMenu onroot="[0-9]*">|<RootMenu onroot="">|' \
+    -e 's|<FocusModel>sloppy</FocusModel>|<FocusModel>click</FocusModel>|' /etc/jwm/system.jwmrc >"$config"
   grep -q '<FocusModel>click</FocusModel>' "$config" || session_fail "jwm's configuration has no focus model to set" ||
+    return 1
+  grep -q '<RootMenu onroot="">' "$config" || session_fail "jwm's configuration has no desktop menu to take away" ||
     return 1
   for attempt in 1 2 3; do
     xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true  # left by a manager that died

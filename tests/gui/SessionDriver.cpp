@@ -30,6 +30,7 @@
 #include "platform/os/SystemWindows.h"
 #include "tests/gui/SliderMouse.h"
 #include "tests/gui/WindowSystemKeys.h"
+#include "tests/gui/WindowSystemPointer.h"
 
 using namespace platform;
 
@@ -248,13 +249,13 @@ bool AnyClosed(const QList<QPointer<QWidget>>& shown) {
 // activation on to a window of its choosing, where Windows does none of this. A user's next action comes once
 // it has rested a while.
 void AwaitActivationAtRest() {
-  QWidget* active = QApplication::activeWindow();
+  QWidget* active = ActiveWindow();
   QElapsedTimer resting;
   resting.start();
   (void)QTest::qWaitFor(
       [&] {
-        if (QApplication::activeWindow() != active) {
-          active = QApplication::activeWindow();
+        if (ActiveWindow() != active) {
+          active = ActiveWindow();
           resting.restart();
         }
         return resting.elapsed() >= 300;
@@ -262,23 +263,9 @@ void AwaitActivationAtRest() {
       2000);
 }
 
-// The pointer moved onto a point of a widget, for a click through its window, as the system delivers it:
-// since Qt 6.5 a menu knows where the pointer was by the last position that reached the program, and a
-// click sent to the widget itself, whose window opens before its last release, leaves Qt's record of the
-// buttons with the left one held. The point in the window's coordinates.
-QPoint PointerOnto(QWidget* widget, QPoint at) {
-  const QPoint global = widget->mapToGlobal(at);
-  QCursor::setPos(global);
-  return widget->window()->windowHandle()->mapFromGlobal(global);
-}
-
-// The double click on a field that opens its window.
-void DoubleClick(QWidget* field) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-  QTest::mouseDClick(field->window()->windowHandle(), Qt::LeftButton, {}, PointerOnto(field, field->rect().center()));
-#else
-  QTest::mouseDClick(field, Qt::LeftButton);
-#endif
+// A control as a script names it.
+QString NameOf(const QWidget* widget) {
+  return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
 }
 
 // A window system gives the keyboard back to the window a context menu opened over once it goes; offscreen,
@@ -322,17 +309,16 @@ void SessionDriver::LetActivationRest() {
 bool SessionDriver::Activate(QWidget* window) {
   // The window system may yet give the activation to a window that opened just now; a user brings another
   // window forward once it has.
-  if (QApplication::activeWindow() != window) LetActivationRest();
+  if (ActiveWindow() != window) LetActivationRest();
   model_.CameForward(WindowOf(window));
   const QPointer<QWidget> guard(window);
   const QList<QPointer<QWidget>> shownBefore = ShownWindows();
   for (int click = 0; click < 2; ++click) {
-    window->activateWindow();
-    const bool active =
-        QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000) && guard;
+    if (!ClickOnCaption(window)) return false;
+    const bool active = QTest::qWaitFor([&guard] { return !guard || ActiveWindow() == guard; }, 2000) && guard;
     if (!guard || !os::Native() || !AnyClosed(shownBefore)) return active;
     AwaitActivationAtRest();
-    if (QApplication::activeWindow() == guard) return true;
+    if (ActiveWindow() == guard) return true;
   }
   return false;
 }
@@ -340,7 +326,7 @@ bool SessionDriver::Activate(QWidget* window) {
 // Keys go to the active window: a user brings the window forward before typing into it, and a click
 // brings it forward with the focus on what it clicks.
 bool SessionDriver::BringForward(QWidget* widget) {
-  const bool wasActive = QApplication::activeWindow() == widget->window();
+  const bool wasActive = ActiveWindow() == widget->window();
   const bool active = Activate(widget->window());
   widget->setFocus();
   // Windows may give the window's focus back to its last control a moment after it came forward, as a
@@ -368,6 +354,16 @@ bool SessionDriver::Reached(bool reached, QWidget* focus) {
                       .arg(kWindowNames[window ? int(*window) : kMainWindow]);
   }
   return reached;
+}
+
+bool SessionDriver::Click(QWidget* widget, std::optional<QPoint> at, Qt::MouseButton button) {
+  if (ClickOn(widget, at.value_or(widget->rect().center()), button)) return true;
+  Covered(widget);
+  return false;
+}
+
+void SessionDriver::Covered(QWidget* widget) {
+  routeFault_ = QString("%1 is covered by another window").arg(NameOf(widget));
 }
 
 void SessionDriver::TypeOver(TextBox* box, const QString& text) {
@@ -430,7 +426,7 @@ std::optional<QString> SessionDriver::Step(const Action& action) {
   if (routeFault_) return routeFault_;
   // The main window loaded anew asks to be activated, which the window system does a moment later.
   if (!mainWasShown && MainShown()) {
-    (void)QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000);
+    (void)QTest::qWaitFor([] { return ActiveWindow() == &main(); }, 2000);
     openedUnrested_ = os::Native();
   }
   if (os::Native() && (AnyClosed(shownBefore) || action.kind == Kind::AlwaysOnTop)) {
@@ -461,7 +457,7 @@ void SessionDriver::Perform(const Action& a) {
       if (!mainUp) return;
       BringMainForward(main().Command1);
       if (a.kind == Kind::Calculate)
-        QTest::mouseClick(main().Command1, Qt::LeftButton);
+        Click(main().Command1);
       else
         Key(main().Command1, Qt::Key_Return);
       model_.mainFocus = 4;
@@ -472,7 +468,7 @@ void SessionDriver::Perform(const Action& a) {
         ChooseByKeys({Qt::Key_Right, Qt::Key_Return});
       } else {
         BringMainForward();
-        ClickOnMenuBar(main().menuBar(), main().DewPoint);
+        Click(main().menuBar(), main().menuBar()->actionGeometry(main().DewPoint).center());
       }
       model_.DewPoint();
       return;
@@ -500,7 +496,7 @@ void SessionDriver::Perform(const Action& a) {
     case Kind::SettingsOk:
       if (!Shown(Window::Settings)) return;
       BringForward(Form5::Get().Button1);
-      QTest::mouseClick(Form5::Get().Button1, Qt::LeftButton);
+      if (!Click(Form5::Get().Button1)) return;
       focusReturns_ = model_.mainLoaded;
       model_.CloseSettings();
       return;
@@ -557,7 +553,7 @@ void SessionDriver::Open(Window window, int route, int second) {
   if (!adjuster) {
     BringMainForward();
     if (window == Window::About)
-      ClickOnMenuBar(main().menuBar(), main().About);
+      Click(main().menuBar(), main().menuBar()->actionGeometry(main().About).center());
     else
       (window == Window::Density ? main().Transparency : main().Settings)->trigger();
     model_.Open(window);
@@ -569,7 +565,7 @@ void SessionDriver::Open(Window window, int route, int second) {
   switch (route) {
     case ByDoubleClick:
       BringMainForward(box);
-      DoubleClick(box);
+      if (!DoubleClickOn(box, box->rect().center())) return Covered(box);
       model_.CursorMoves(index);
       break;
     case ByF4:
@@ -587,9 +583,18 @@ void SessionDriver::Open(Window window, int route, int second) {
 
 // A command of the menu bar chosen with keys where the main window's focus is: Alt takes the bar to View,
 // Right walks along the bar, Down opens View at its first command and walks it, Enter chooses.
+// Qt's bar starts from the entry under the pointer, so the pointer leaves the bar first, as a typing user's has.
 void SessionDriver::ChooseByKeys(std::initializer_list<Qt::Key> path) {
   BringMainForward();
-  ::ChooseByKeys(main().menuBar(), path);
+  if (routeFault_) return;
+  MovePointerAway();
+  const auto target = [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&main());
+  };
+  if (!Key(target(), Qt::Key_Alt)) return;
+  for (Qt::Key key : path)
+    if (!Key(target(), key)) return;
 }
 
 void SessionDriver::OpenByKeys(Window window) {
@@ -608,7 +613,9 @@ void SessionDriver::OpenByKeys(Window window) {
 // comes after that.
 void SessionDriver::AwaitForward(Window window) {
   const QPointer<QWidget> widget(LoadedWindow(window));
-  if (!QTest::qWaitFor([&widget] { return widget && QApplication::activeWindow() == widget; }, 2000))
+  const bool forward = QTest::qWaitFor([&widget] { return widget && ActiveWindow() == widget; }, 2000);
+  // Where the window manager shows it active with the keyboard's focus elsewhere, the user clicks it.
+  if (!forward && !(widget && ShownActiveWithoutTheFocus(widget) && Activate(widget)))
     routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
   else
     openedUnrested_ = os::Native();
@@ -619,7 +626,7 @@ void SessionDriver::OpenByContextMenu(QWidget* field, int route) {
   QMenu* menu = OpenContextMenu(field, route);
   if (!menu) return;
   if (route == ByMenuKeyThenEsc)
-    QTest::keyClick(menu, Qt::Key_Escape);
+    Key(menu, Qt::Key_Escape);
   else
     ChooseEntry(menu, menu->actions().first(), route);
   KeyboardBackAfterMenu(field->window());
@@ -632,18 +639,10 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
   // A user's next key comes after the field has been drawn, its text scrolled to the cursor.
   QCoreApplication::processEvents();
   if (route == ByMouseMenu) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    // The right button through the window, from which Qt makes the context-menu event.
-    QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {}, PointerOnto(field, QPoint(8, 4)));
-#else
-    // The right button, and the context-menu event the window system makes of it.
-    const QPoint at(8, 4);
-    QTest::mouseClick(field, Qt::RightButton, {}, at);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-    QApplication::sendEvent(field, &click);
-#endif
+    // The right button, from which Qt makes the context-menu event.
+    if (!Click(field, QPoint(8, 4), Qt::RightButton)) return nullptr;
   } else {
-    QCursor::setPos(field->screen()->geometry().topLeft());
+    MovePointerAway();
     if (!(route == ByShiftF10 ? PressShiftF10 : PressMenuKey)(field->window())) {
       routeFault_ = "the main window is not the system's foreground window";
       return nullptr;
@@ -676,27 +675,26 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
 void SessionDriver::ChooseEntry(QMenu* menu, QAction* entry, int route) {
   if (route == ByMouseMenu) {
     const QPoint at = menu->actionGeometry(entry).center();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
     // where the pointer has not moved since they opened for the end of the click that opened them.
-    QTest::mouseMove(menu->windowHandle(), at);
+    if (!MovePointerOnto(menu, at)) {
+      routeFault_ = QString("the context menu's %1 is covered by another window").arg(entry->text());
+      return;
+    }
     if (!QTest::qWaitFor([menu, entry] { return menu->activeAction() == entry; }, 2000)) {
       routeFault_ = QString("the context menu's %1 does not light up under the pointer").arg(entry->text());
       return;
     }
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
-#else
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-#endif
+    Click(menu, at);
     return;
   }
   for (int step = 0; step < menu->actions().size() && menu->activeAction() != entry; ++step)
-    QTest::keyClick(menu, Qt::Key_Down);
+    if (!Key(menu, Qt::Key_Down)) return;
   if (menu->activeAction() != entry) {
     routeFault_ = QString("Down never reaches the context menu's %1").arg(entry->text());
     return;
   }
-  QTest::keyClick(menu, Qt::Key_Return);
+  Key(menu, Qt::Key_Return);
 }
 
 // An entry of a field's context menu. Cut, Copy, Paste and Delete act on the whole text, which Select All
@@ -726,7 +724,8 @@ void SessionDriver::ChooseFromMenu(const Action& a) {
     if (offered)
       ChooseEntry(menu, action, route);
     else
-      QTest::keyClick(menu, Qt::Key_Escape);
+      Key(menu, Qt::Key_Escape);
+    if (routeFault_) return;
     // Either way, after Select All the whole text is chosen.
     if (offered || step == SelectAllEntry) model_.Choose(a.what, step);
     KeyboardBackAfterMenu(&main());
@@ -751,19 +750,25 @@ void SessionDriver::Slide(const Action& a) {
       after = AfterKey(range, before, key, kKeyHoldModifiers[hold], kCommonControlsSlider);
       break;
     }
-    case ByWheel:
-      // The wheel turns what is under the pointer, in a window in front or not.
-      TurnWheel(slider, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
-      after = AfterWheel(range, before, WheelUpOf(a.amount), kWheelModifiers[WheelHoldOf(a.amount)]);
+    case ByWheel: {
+      // The wheel turns what is under the pointer, in a window in front or not; the keys held with it go to
+      // the window in front, which the user brings forward first.
+      const Qt::KeyboardModifiers held = kWheelModifiers[WheelHoldOf(a.amount)];
+      if (held != Qt::NoModifier && (!BringForward(slider) || !Reached(AwaitForeground(slider->window()), slider)))
+        return;
+      if (!TurnWheelOver(slider, WheelUpOf(a.amount), held)) return Covered(slider);
+      after = AfterWheel(range, before, WheelUpOf(a.amount), held);
       break;
+    }
     case ByDrag:
+    case ByTrackClick: {
       BringForward(slider);
-      after = Drag(slider, range, before, a.amount);
+      const std::optional<int> moved =
+          a.how == ByDrag ? Drag(slider, range, before, a.amount) : ClickTrack(slider, range, before, a.amount);
+      if (!moved) return Covered(slider);
+      after = *moved;
       break;
-    case ByTrackClick:
-      BringForward(slider);
-      after = ClickTrack(slider, range, before, a.amount);
-      break;
+    }
     default:
       QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(a.amount);
       after = Within(range, a.amount);
@@ -784,7 +789,7 @@ void SessionDriver::ChooseScale(Scale scale, int byScreenReader) {
         QAccessibleActionInterface::toggleAction());
   } else {
     BringForward(option);
-    QTest::mouseClick(option, Qt::LeftButton);
+    if (!Click(option)) return;
     model_.settingsFocus = int(scale);
   }
   model_.LoadMainIfClosed();
@@ -819,8 +824,7 @@ void SessionDriver::RightClick(int window, int control) {
     if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
     return;
   }
-  QTest::mouseClick(target->window()->windowHandle(), Qt::RightButton, {},
-                    PointerOnto(target, target->rect().center()));
+  if (!Click(target, target->rect().center(), Qt::RightButton)) return;
   if (window == kMainWindow && target == main().Command1) model_.mainFocus = 4;
   if (window == int(Window::Settings)) model_.settingsFocus = control % 5;
 }
@@ -949,9 +953,9 @@ std::optional<QString> SessionDriver::CheckFocus() {
     if (os::Native() && std::any_of(std::begin(kAll), std::end(kAll), Shown)) {
       if (mainInFrontAsAWindowWent_ != true)
         return QString("the main window was not the system's foreground window as the window closed");
-    } else if (!QTest::qWaitFor([] { return QApplication::activeWindow() == &main(); }, 2000)) {
+    } else if (!QTest::qWaitFor([] { return ActiveWindow() == &main(); }, 2000)) {
       return QString("the main window is not active after the window closed, but %1")
-          .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+          .arg(ActiveWindow() ? ActiveWindow()->metaObject()->className() : "none");
     }
   }
   if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))

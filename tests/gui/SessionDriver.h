@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <initializer_list>
 #include <memory>
@@ -121,6 +122,10 @@ class SessionDriver {
   bool Key(class QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   bool Keys(class QWidget* focus, const QString& text);
   bool Reached(bool reached, class QWidget* focus);
+  // A click on a widget, by default at its middle, as the system delivers the mouse; false, with the route at
+  // fault, where another window covers it.
+  bool Click(class QWidget* widget, std::optional<QPoint> at = std::nullopt, Qt::MouseButton button = Qt::LeftButton);
+  void Covered(class QWidget* widget);
   // Text typed over a field's whole text, or Delete over it where there is none; and the clipboard's text
   // pasted there.
   void TypeOver(platform::TextBox* box, const QString& text);

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SliderMouse.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QTest>
-#include <QWindow>
 #include <cmath>
+
+#include "WindowSystemPointer.h"
 
 namespace {
 
@@ -53,11 +52,8 @@ Track TrackOf(const QSlider* slider) {
 
 }  // namespace
 
-int Drag(QSlider* slider, const SliderRange& range, int before, int position) {
+std::optional<int> Drag(QSlider* slider, const SliderRange& range, int before, int position) {
   const Track track = TrackOf(slider);
-  QWindow* window = slider->window()->windowHandle();
-  const QPoint origin = slider->mapTo(slider->window(), QPoint(0, 0));
-  const auto inWindow = [origin](QPoint p) { return origin + p; };
   const int span = track.span();
   const int grabbed = track.thumbLength() / 2;
   const int from = track.thumbAt();
@@ -65,32 +61,26 @@ int Drag(QSlider* slider, const SliderRange& range, int before, int position) {
   const int away = (track.vertical ? slider->width() : slider->height()) + 20;
   // Each move: where the thumb's place goes, and how far across the pointer is.
   const std::pair<int, int> moves[] = {{from, away}, {(from + to) / 2, away}, {to, 0}, {to, away}};
+  if (!MovePointerOnto(slider, track.at(from + grabbed, 0))) return std::nullopt;
   const QPointer<QSlider> guard(slider);
-  const QPointer<QWindow> windowGuard(window);
-  QTest::mousePress(window, Qt::LeftButton, {}, inWindow(track.at(from + grabbed, 0)));
+  PressButton();
   int after = before;
-  QPoint last = track.at(from + grabbed, 0);
   for (const auto& [place, aside] : moves) {
     if (!guard || !guard->isVisible()) break;
-    last = track.at(place + grabbed, aside);
-    QTest::mouseMove(window, inWindow(last));
+    MovePointerOnto(slider, track.at(place + grabbed, aside));
     after = AfterDrag(range, place, span);
   }
   // The button comes up where the pointer last was, for the slider that holds the mouse while its window is
   // there, hidden or not; else over the window that took its place.
-  if (windowGuard)
-    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(last));
-  else if (QWindow* active = QGuiApplication::focusWindow())
-    QTest::mouseRelease(active, Qt::LeftButton, {}, QPoint(-1, -1));
+  ReleaseButton();
   return after;
 }
 
-int ClickTrack(QSlider* slider, const SliderRange& range, int from, int percent) {
+std::optional<int> ClickTrack(QSlider* slider, const SliderRange& range, int from, int percent) {
   const Track track = TrackOf(slider);
   const int at = (track.span() + track.thumbLength()) * percent / 100;
   const int thumb = QStyle::sliderPositionFromValue(range.minimum, range.maximum, from, track.span());
-  QTest::mouseClick(slider->window()->windowHandle(), Qt::LeftButton, {},
-                    slider->mapTo(slider->window(), track.at(at, 0)));
+  if (!ClickOn(slider, track.at(at, 0))) return std::nullopt;
   if (at >= thumb && at < thumb + track.thumbLength()) return from;
   return AfterTrackClick(range, from, at > thumb);
 }

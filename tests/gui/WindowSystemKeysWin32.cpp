@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -11,10 +12,8 @@
 
 namespace {
 
-// Qt may call a window active a moment before the system makes it the foreground window, as a user sees it
-// come forward before pressing a key.
-bool SendIfForeground(QWidget* window, std::vector<INPUT> inputs) {
-  if (!QTest::qWaitFor([window] { return IsForeground(window); }, 2000)) return false;
+bool SendIfForeground(const QWidget* window, std::vector<INPUT> inputs) {
+  if (!AwaitForeground(window)) return false;
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   return true;
 }
@@ -52,6 +51,7 @@ WORD VirtualKey(Qt::Key key, bool keypad) {
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Space: return VK_SPACE;
     case Qt::Key_F4: return VK_F4;
+    case Qt::Key_Alt: return VK_MENU;
     default: qFatal("no virtual key for Qt key %x", key);
   }
 }
@@ -67,6 +67,10 @@ bool PressAltF4(QWidget* window) {
 
 bool IsForeground(const QWidget* window) { return GetForegroundWindow() == HWND(window->winId()); }
 
+bool AwaitForeground(const QWidget* window) {
+  return QTest::qWaitFor([window] { return IsForeground(window); }, 2000);
+}
+
 bool PressMenuKey(QWidget* window) { return PressIfForeground(window, VK_APPS, {}); }
 
 bool PressShiftF10(QWidget* window) { return PressIfForeground(window, VK_F10, {VK_SHIFT}); }
@@ -77,13 +81,17 @@ bool PressKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) held.push_back(VK_CONTROL);
   if (modifiers & Qt::AltModifier) held.push_back(VK_MENU);
   const bool keypad = modifiers & Qt::KeypadModifier;
-  if (!SendIfForeground(focus->window(), Pressed(VirtualKey(key, keypad), held, keypad))) return false;
+  if (!SendIfForeground(KeyboardWindow(focus), Pressed(VirtualKey(key, keypad), held, keypad))) return false;
   TakeKeys();
   return true;
 }
 
 bool TypeKeys(QWidget* focus, const QString& text) {
-  if (!SendIfForeground(focus->window(), Typed(text.toStdWString()))) return false;
+  if (!SendIfForeground(KeyboardWindow(focus), Typed(text.toStdWString()))) return false;
   TakeKeys();
   return true;
 }
+
+QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+bool ShownActiveWithoutTheFocus(const QWidget*) { return false; }
