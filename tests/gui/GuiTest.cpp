@@ -101,11 +101,6 @@ void ChooseByKeys(QMenuBar* bar, std::initializer_list<Qt::Key> path) {
   }
 }
 
-bool InTopmostBand(QWidget* window) {
-  if (platform::os::Native()) return platform::GetWindowLongA(window, platform::GWL_EXSTYLE) & platform::WS_EX_TOPMOST;
-  return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 QList<platform::OptionButton*> ScaleOptions() {
   Form5& settings = Form5::Get();
   return {settings.Option1, settings.Option2, settings.Option3, settings.Option4};

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <initializer_list>
 
+#include "WindowSystemState.h"
+
 class Form1;
 class QMenuBar;
 namespace platform {
@@ -47,10 +49,6 @@ void ClickOnMenuBar(QMenuBar* bar, platform::MenuItem* item);
 // Chooses a command of the main window's menu bar with keys alone: Alt, then the path of arrows and Enter.
 // Qt's bar starts from the entry under the pointer, so the pointer leaves the bar first, as a typing user's has.
 void ChooseByKeys(QMenuBar* bar, std::initializer_list<Qt::Key> path);
-
-// Whether the window is in the top-most band: as Windows keeps it, in the window's extended style, where the
-// windows are its own; as Qt keeps it elsewhere.
-bool InTopmostBand(QWidget* window);
 
 // The Settings window's four options, Celsius to Rankine; the window must be open.
 QList<platform::OptionButton*> ScaleOptions();

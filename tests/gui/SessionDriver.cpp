@@ -31,6 +31,7 @@
 #include "tests/gui/SliderMouse.h"
 #include "tests/gui/WindowSystemKeys.h"
 #include "tests/gui/WindowSystemPointer.h"
+#include "tests/gui/WindowSystemState.h"
 
 using namespace platform;
 
@@ -338,7 +339,8 @@ bool SessionDriver::BringForward(QWidget* widget) {
 
 // The main window, brought forward by a click on its frame or on a control.
 void SessionDriver::BringMainForward(QWidget* control) {
-  if (!(control ? BringForward(control) : Activate(&main()))) routeFault_ = "the main window does not come forward";
+  if (!(control ? BringForward(control) : Activate(&main())))
+    routeFault_ = "the main window does not come forward: " + WhatIsActive();
 }
 
 bool SessionDriver::Key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -616,7 +618,8 @@ void SessionDriver::AwaitForward(Window window) {
   const bool forward = QTest::qWaitFor([&widget] { return widget && ActiveWindow() == widget; }, 2000);
   // Where the window manager shows it active with the keyboard's focus elsewhere, the user clicks it.
   if (!forward && !(widget && ShownActiveWithoutTheFocus(widget) && Activate(widget)))
-    routeFault_ = QString("the %1 window does not come forward when opened").arg(kWindowNames[int(window)]);
+    routeFault_ =
+        QString("the %1 window does not come forward when opened: %2").arg(kWindowNames[int(window)], WhatIsActive());
   else
     openedUnrested_ = os::Native();
 }
@@ -821,7 +824,8 @@ void SessionDriver::RightClick(int window, int control) {
   QWidget* target = RightClickTarget(window, control);
   const QPointer<QWidget> guard(target->window());
   if (!Activate(target->window())) {
-    if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
+    if (guard)
+      routeFault_ = QString("the %1 window does not come forward: %2").arg(kWindowNames[window], WhatIsActive());
     return;
   }
   if (!Click(target, target->rect().center(), Qt::RightButton)) return;
@@ -839,7 +843,8 @@ void SessionDriver::Press(int window, WindowKey key) {
   const QPointer<QWidget> guard(widget);
   if (!Activate(widget)) {
     // A window that closed itself meanwhile is for the comparison to judge.
-    if (guard) routeFault_ = QString("the %1 window does not come forward").arg(kWindowNames[window]);
+    if (guard)
+      routeFault_ = QString("the %1 window does not come forward: %2").arg(kWindowNames[window], WhatIsActive());
     return;
   }
   if (key == AltF4) {
@@ -870,7 +875,7 @@ void SessionDriver::PressInSettings(SettingsKeyName key) {
   if (!Shown(Window::Settings)) return;
   Form5& settings = Form5::Get();
   if (!Activate(&settings)) {
-    routeFault_ = "the Settings window does not come forward";
+    routeFault_ = "the Settings window does not come forward: " + WhatIsActive();
     return;
   }
   const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
@@ -932,9 +937,13 @@ std::optional<QString> SessionDriver::Check() {
           .arg(name, item->isEnabled() ? "available" : "greyed", Quoted(item->statusTip()), Quoted(why));
   if (main().mnuTopmost->isChecked() != model_.topmostChecked)
     return QString("Always On Top is %1checked").arg(model_.topmostChecked ? "not " : "");
-  if (InTopmostBand(&main()) != model_.topmostChecked)
+  // The window system takes the program's word a moment later.
+  if (!QTest::qWaitFor([this] { return InTopmostBand(&main()) == model_.topmostChecked; }, 2000))
     return QString("Always On Top is %1checked, but the window is %2top-most")
         .arg(model_.topmostChecked ? "" : "not ", model_.topmostChecked ? "not " : "");
+  const int drawn = model_.opacity.value_or(255);
+  if (!QTest::qWaitFor([drawn] { return DrawnOpacity(&main()) == drawn; }, 2000))
+    return QString("the main window is drawn with opacity %1, not %2").arg(DrawnOpacity(&main())).arg(drawn);
   const auto alpha = GetLayeredWindowAttributes(main().hWnd());
   if (alpha != model_.opacity)
     return QString("the main window's opacity is %1, not %2").arg(alpha ? *alpha : -1).arg(model_.opacity.value_or(-1));

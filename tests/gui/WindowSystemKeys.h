@@ -38,6 +38,8 @@ QWidget* ActiveWindow();
 // X a window manager may take the program's request to bring a window forward, draw it active, and ask the
 // server for the focus with a time older than the server's last change of it, which the server ignores.
 bool ShownActiveWithoutTheFocus(const QWidget* window);
+// Which window each holds active, the system and Qt, for a report.
+QString WhatIsActive();
 // Whether it is, or becomes within two seconds: Qt may call a window active a moment before the system makes
 // it the foreground window, as a user sees it come forward before pressing a key.
 bool AwaitForeground(const QWidget* window);

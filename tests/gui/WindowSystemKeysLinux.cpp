@@ -9,9 +9,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "WindowSystemKeys.h"
-#include "XServerInput.h"
+#include "XServer.h"
 
 // On an X display every key goes through the X server, to the window with the keyboard's focus, past the
 // window manager, which takes Alt+F4 for itself. Offscreen each reaches Qt as the window system would hand
@@ -91,4 +92,21 @@ QWidget* ActiveWindow() {
 
 bool ShownActiveWithoutTheFocus(const QWidget* window) {
   return xserver::Present() && xserver::ShownActive(window) && !xserver::HasFocus(window);
+}
+
+QString WhatIsActive() {
+  const auto name = [](const QWidget* window) {
+    return window ? QString::fromLatin1(window->metaObject()->className()) : QString("none");
+  };
+  const QString qt = "Qt's " + name(QApplication::activeWindow());
+  if (!xserver::Present()) return qt;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto holding = [&windows, &name](auto holds) {
+    const auto found = std::find_if(windows.begin(), windows.end(), [&holds](const QWidget* window) {
+      return window->internalWinId() && holds(window);
+    });
+    return name(found == windows.end() ? nullptr : *found);
+  };
+  return QString("the server's focus on %1, the window manager's active %2, %3")
+      .arg(holding(xserver::HasFocus), holding(xserver::ShownActive), qt);
 }

@@ -95,3 +95,13 @@ bool TypeKeys(QWidget* focus, const QString& text) {
 QWidget* ActiveWindow() { return QApplication::activeWindow(); }
 
 bool ShownActiveWithoutTheFocus(const QWidget*) { return false; }
+
+QString WhatIsActive() {
+  const auto name = [](const QWidget* window) {
+    return window ? QString::fromLatin1(window->metaObject()->className()) : QString("none");
+  };
+  QWidget* foreground = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->internalWinId() && IsForeground(window)) foreground = window;
+  return QString("the foreground %1, Qt's %2").arg(name(foreground), name(QApplication::activeWindow()));
+}

@@ -11,7 +11,7 @@
 #include "GuiTest.h"
 #include "WindowSystemKeys.h"
 #include "WindowSystemPointer.h"
-#include "XServerInput.h"
+#include "XServer.h"
 
 namespace {
 

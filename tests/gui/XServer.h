@@ -7,10 +7,11 @@
 class QString;
 class QWidget;
 
-// The keyboard and the mouse of the X display the program is on, worked through the X server's test
-// extension: what reaches the program takes the server's route, keys to the window with the input focus (or
-// to an open menu's grab) and past the window manager's own keys, the buttons and the wheel to the window
-// under the pointer. Each returns once the program has taken what the server sent it.
+// The X display the program is on, through a connection of the test's own: its keyboard and mouse worked
+// through the X server's test extension, so that what reaches the program takes the server's route (keys to
+// the window with the input focus, or to an open menu's grab, and past the window manager's own keys; the
+// buttons and the wheel to the window under the pointer), each returning once the program has taken what the
+// server sent it; and what the server and the window manager hold of the program's windows.
 namespace xserver {
 
 // Whether the program is on an X display, where these reach it.
@@ -20,6 +21,10 @@ bool Present();
 bool HasFocus(const QWidget* window);
 // Whether the window manager names this window the active one (_NET_ACTIVE_WINDOW on the root).
 bool ShownActive(const QWidget* window);
+// Whether the window manager keeps the window above the others (_NET_WM_STATE_ABOVE in its state).
+bool StaysAbove(const QWidget* window);
+// The opacity byte the window manager draws the window with (_NET_WM_WINDOW_OPACITY), 255 where it has none.
+int Opacity(const QWidget* window);
 
 // A key pressed and let go, with the modifiers held around it: the keypad's key where they name the keypad,
 // with NumLock on for a digit or with Shift held (which gives the navigation key, Shift still held), off

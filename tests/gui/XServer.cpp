@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tervane team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "XServerInput.h"
+#include "XServer.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "WindowSystemPointer.h"
@@ -253,17 +254,40 @@ bool HasFocus(const QWidget* window) {
   return focus == Window(window->winId());
 }
 
-bool ShownActive(const QWidget* window) {
+namespace {
+
+// A property of a window, as many 32-bit items as it holds: each an atom, a window or a number.
+std::vector<unsigned long> PropertyOf(Window window, const char* name, Atom type) {
   Display* display = TheServer().display();
-  Atom type = 0;
+  Atom actualType = 0;
   int format = 0;
   unsigned long items = 0, left = 0;
   unsigned char* value = nullptr;
-  const bool read = XGetWindowProperty(display, TheServer().root(), XInternAtom(display, "_NET_ACTIVE_WINDOW", False),
-                                       0, 1, False, XA_WINDOW, &type, &format, &items, &left, &value) == Success;
-  const bool active = read && value && items == 1 && *reinterpret_cast<Window*>(value) == Window(window->winId());
+  std::vector<unsigned long> read;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actualType, &format,
+                         &items, &left, &value) == Success &&
+      value && format == 32)
+    read.assign(reinterpret_cast<unsigned long*>(value), reinterpret_cast<unsigned long*>(value) + items);
   if (value) XFree(value);
-  return active;
+  return read;
+}
+
+}  // namespace
+
+bool ShownActive(const QWidget* window) {
+  return PropertyOf(TheServer().root(), "_NET_ACTIVE_WINDOW", XA_WINDOW) ==
+         std::vector<unsigned long>{Window(window->winId())};
+}
+
+bool StaysAbove(const QWidget* window) {
+  const std::vector<unsigned long> state = PropertyOf(Window(window->winId()), "_NET_WM_STATE", XA_ATOM);
+  return std::count(state.begin(), state.end(), XInternAtom(TheServer().display(), "_NET_WM_STATE_ABOVE", False));
+}
+
+// The window manager reads the byte spread over the four bytes of a 32-bit number.
+int Opacity(const QWidget* window) {
+  const std::vector<unsigned long> opacity = PropertyOf(Window(window->winId()), "_NET_WM_WINDOW_OPACITY", XA_CARDINAL);
+  return opacity.empty() ? 255 : int((opacity.front() & 0xffffffff) / 0x01010101);
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
