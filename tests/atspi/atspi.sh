@@ -8,12 +8,18 @@ program=$1
 script=$2
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${TERVANE_ATSPI_BUS:-}" ]; then
-  TERVANE_ATSPI_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -vE "^dbus-daemon|fd limit|SpiRegistry" >&2)
+  # The accessibility bus puts its socket in the runtime folder of the session bus that starts it: each run
+  # has its own, made before its bus, or two runs side by side meet on one accessibility bus.
+  runtime=$(mktemp -d)
+  status=0
+  XDG_RUNTIME_DIR=$runtime TERVANE_ATSPI_BUS=1 dbus-run-session -- "$0" "$@" \
+    2> >(grep -vE "^dbus-daemon|fd limit|SpiRegistry" >&2) || status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 source "$here/../../scripts/xvfb-session.sh"
 start_xvfb_session
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" &
 pid=$!
 status=0
