@@ -9,17 +9,54 @@ import time
 
 from gi.repository import GLib
 
-from screen_reader import RESULT, Atspi, Role, children, descendants, expect, find, text_of, wait_for
+from screen_reader import (RESULT, Atspi, Role, children, descendants, expect, find, running_tervane, tervane_on,
+                           text_of, wait_for)
+
+# The menu bar as a screen reader's user hears it from Alt on: its entries from left to right, and View's
+# commands from the top.
+MENU_BAR = ["View", "DewPoint", "About"]
+VIEW_MENU = ["Always On Top", "Density", "Settings"]
 
 
 def keys(*names):
+    await_keyboard()
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
     time.sleep(0.3)
 
 
 def type_text(text):
+    await_keyboard()
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
     time.sleep(0.3)
+
+
+def x_output(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout.strip()
+
+
+def keys_go_to():
+    """The X window that has the keyboard, and its title."""
+    window_id = x_output("xdotool", "getwindowfocus")
+    return window_id, x_output("xdotool", "getwindowname", window_id)
+
+
+def active_frame(app):
+    return next((w for w in children(app) if w and w.get_state_set().contains(Atspi.StateType.ACTIVE)), None)
+
+
+def await_keyboard():
+    """A user types once a window is drawn active: until the window manager hands the window the program holds
+    active the keyboard, keys go elsewhere, or its activation comes between a key's press and release."""
+    app = running_tervane()
+
+    def keyboard_at_active():
+        frame = active_frame(app)
+        if frame is None:
+            return None
+        shown = x_output("xdotool", "search", "--onlyvisible", "--name", f"^{frame.get_name()}$").split()
+        return keys_go_to()[0] in shown or None
+
+    wait_for("the keyboard at the window the program holds active", keyboard_at_active)
 
 
 def window(app, title):
@@ -44,9 +81,9 @@ def focus_is(app, role, name):
     return node
 
 
-def heard_focus(action, seconds=1.0):
-    """The controls the bus tells a screen reader gain the focus while the action runs, in order: a screen
-    reader announces each, the last one longest."""
+def heard_focus(action, seconds=1.0, enough=lambda heard: False):
+    """The controls the bus tells a screen reader gain the focus while the action runs, in order, for the
+    seconds given or until enough is heard: a screen reader announces each, the last one longest."""
     heard = []
 
     def on_focus(event):
@@ -58,11 +95,19 @@ def heard_focus(action, seconds=1.0):
     action()
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and not enough(heard):
         if not context.iteration(False):
             time.sleep(0.02)
+    while context.pending():
+        context.iteration(False)
     listener.deregister("object:state-changed:focused")
     return heard
+
+
+def press_heard(key, wanted):
+    """A key whose effect a screen reader announces: what is heard last must be what was wanted."""
+    heard = heard_focus(lambda: keys(key), seconds=5, enough=lambda heard: heard[-1:] == [wanted])
+    expect(f"the last of what a screen reader hears on {key}", heard[-1:], [wanted])
 
 
 def value_of(node):
@@ -114,17 +159,31 @@ def expect_at(popup, field, what):
         sys.exit(f"keyboard walk: {what} opens at {mx},{my} {mw}x{mh}, not at the field at {fx},{fy} {fw}x{fh}")
 
 
-def menu(*path):
-    """Alt takes the menu bar to its first command (View); Right walks along the bar, Down into a menu."""
-    keys("alt")
-    keys(*path)
+def menu(entry, command=None):
+    """Alt takes the menu bar to its first entry; each Right is heard as the next entry, each Down as the next
+    command of the menu it opens, and Return chooses: a key lost or repeated fails at its step."""
+    press_heard("alt", MENU_BAR[0])
+    for name in MENU_BAR[1:MENU_BAR.index(entry) + 1]:
+        press_heard("Right", name)
+    for name in VIEW_MENU[:VIEW_MENU.index(command) + 1] if command else []:
+        press_heard("Down", name)
+    keys("Return")
+
+
+def situation():
+    """Where the keys go, the window the program holds active and the control with the focus, for a failure."""
+    app = tervane_on(Atspi.get_desktop(0))
+    if app is None:
+        return "Tervane is not on the accessibility bus"
+    frame, focus = active_frame(app), focused(app)
+    return (f"the keys go to {keys_go_to()[1]!r}, the active window is {frame and frame.get_name()!r}, the focus is "
+            f"on {focus and focus.get_role_name()!r} {focus and focus.get_name()!r}")
 
 
 def main():
-    desktop = Atspi.get_desktop(0)
     # The pointer rests in a corner, away from every control, so that a menu opened at it shows.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
-    app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
+    app = running_tervane()
     wait_for("the main window", lambda: window(app, "Tervane"))
     focus_is(app, Role.TEXT, "First temperature")
 
@@ -141,7 +200,7 @@ def main():
     wait_for("the result 39 after Enter on Calculate", lambda: result.get_name() == f"{RESULT}: 39 %" or None)
 
     # DewPoint, on the menu bar.
-    menu("Right", "Return")
+    menu("DewPoint")
     second = find(app, Role.TEXT, "Second temperature")
     wait_for("the dew point in the second temperature", lambda: text_of(second) != "71.6" or None)
     wait_for("the result 100", lambda: result.get_name() == f"{RESULT}: 100 %" or None)
@@ -149,13 +208,13 @@ def main():
     # Always On Top, off and on again.
     top = find(app, Role.MENU_ITEM, "Always On Top")
     for wanted in (False, True):
-        menu("Down", "Return")
+        menu("View", "Always On Top")
         wait_for(f"Always On Top {'checked' if wanted else 'cleared'}",
                  lambda: top.get_state_set().contains(Atspi.StateType.CHECKED) == wanted or None)
         wait_for("the top-most band to follow", lambda: ("_NET_WM_STATE_ABOVE" in x_state("Tervane")) == wanted or None)
 
     # Density: its slider has the focus; Left moves it; Alt+F4 closes it.
-    menu("Down", "Down", "Return")
+    menu("View", "Density")
     wait_for("the Density window", lambda: window(app, "Transparency"))
     slider = wait_for("the focus on the Density slider",
                       lambda: (lambda n: n if n and n.get_role() == Role.SLIDER else None)(focused(app)))
@@ -166,7 +225,7 @@ def main():
 
     # Settings: the focus on OK; Tab into the scales, at the chosen one; Up to Celsius, the topmost; OK by
     # Enter.
-    menu("Down", "Down", "Down", "Return")
+    menu("View", "Settings")
     wait_for("the Settings window", lambda: window(app, "Settings"))
     focus_is(app, Role.PUSH_BUTTON, "OK")
     heard = heard_focus(lambda: keys("Tab"))
@@ -212,7 +271,7 @@ def main():
         focus_is(app, Role.TEXT, field)
 
     # About: open from the menu bar, close with Esc.
-    menu("Right", "Right", "Return")
+    menu("About")
     wait_for("the About box", lambda: window(app, "About Tervane"))
     focus_is(app, Role.PUSH_BUTTON, "OK")
     keys("Escape")
@@ -222,4 +281,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        main()
+    except SystemExit as failure:
+        sys.exit(f"{failure.code}; {situation()}" if failure.code else failure.code)

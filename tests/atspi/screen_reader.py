@@ -33,6 +33,16 @@ def wait_for(what, find, seconds=10):
     sys.exit(f"screen reader: {what} did not appear")
 
 
+def tervane_on(desktop):
+    """The running Tervane's application on the accessibility bus, or None."""
+    return next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None)
+
+
+def running_tervane():
+    desktop = Atspi.get_desktop(0)
+    return wait_for("Tervane", lambda: tervane_on(desktop))
+
+
 def children(node):
     return [node.get_child_at_index(i) for i in range(node.get_child_count())]
 
@@ -74,8 +84,7 @@ def expect(what, actual, wanted):
 
 
 def main():
-    desktop = Atspi.get_desktop(0)
-    app = wait_for("Tervane", lambda: next((a for a in children(desktop) if a and a.get_name() == "Tervane"), None))
+    app = running_tervane()
     humidity = wait_for("the first humidity", lambda: find(app, Role.TEXT, "First humidity"))
     Atspi.EditableText.set_text_contents(humidity, "50")
     act(find(app, Role.PUSH_BUTTON, "Calculate"), "Press")
