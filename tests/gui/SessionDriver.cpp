@@ -837,9 +837,6 @@ void SessionDriver::RightClick(int window, int control) {
 void SessionDriver::Press(int window, WindowKey key) {
   QWidget* widget = window == kMainWindow ? (MainShown() ? &main() : nullptr) : LoadedWindow(Window(window));
   if (!widget || !widget->isVisible()) return;
-  const bool toFocus = key != AltF4;
-  if (toFocus && window == kMainWindow && !model_.mainFocus) return;
-  if (toFocus && window == int(Window::Settings) && !model_.settingsFocus) return;
   const QPointer<QWidget> guard(widget);
   if (!Activate(widget)) {
     // A window that closed itself meanwhile is for the comparison to judge.
@@ -967,14 +964,13 @@ std::optional<QString> SessionDriver::CheckFocus() {
           .arg(ActiveWindow() ? ActiveWindow()->metaObject()->className() : "none");
     }
   }
-  if (model_.mainFocus && main().focusWidget() != MainControl(*model_.mainFocus))
+  if (main().focusWidget() != MainControl(model_.mainFocus))
     return QString("the main window's focus is on %1, not %2")
-        .arg(ControlName(main().focusWidget(), MainControl, kMainControlNames), kMainControlNames[*model_.mainFocus]);
-  if (Shown(Window::Settings) && model_.settingsFocus &&
-      Form5::Get().focusWidget() != SettingsControl(*model_.settingsFocus))
+        .arg(ControlName(main().focusWidget(), MainControl, kMainControlNames), kMainControlNames[model_.mainFocus]);
+  if (Shown(Window::Settings) && Form5::Get().focusWidget() != SettingsControl(model_.settingsFocus))
     return QString("Settings' focus is on %1, not %2")
         .arg(ControlName(Form5::Get().focusWidget(), SettingsControl, kSettingsControlNames),
-             kSettingsControlNames[*model_.settingsFocus]);
+             kSettingsControlNames[model_.settingsFocus]);
   return std::nullopt;
 }
 

@@ -180,9 +180,9 @@ int Tabbed(int at, int step) {
 
 bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter, int tabStep) {
   if (!window) {
-    if (tabStep && mainFocus) {
-      mainFocus = Tabbed(*mainFocus, tabStep);
-      if (*mainFocus < 4) CursorMoves(*mainFocus);
+    if (tabStep) {
+      mainFocus = Tabbed(mainFocus, tabStep);
+      if (mainFocus < 4) CursorMoves(mainFocus);
     }
     if (enter && mainFocus == 4) Recalculate();
     return false;
@@ -196,7 +196,7 @@ bool SessionModel::PressIn(std::optional<Window> window, bool escape, bool enter
     case Window::Settings:
       // The options are one stop, at the chosen one, as on both systems' desktops: Tab and Shift+Tab go
       // between it and OK.
-      if (tabStep && settingsFocus) settingsFocus = *settingsFocus == 0 ? int(scale) : 0;
+      if (tabStep) settingsFocus = settingsFocus == 0 ? int(scale) : 0;
       // OK is neither default nor cancel: Enter presses it only where it has the focus.
       if (!enter || settingsFocus != 0) return false;
       CloseSettings();
@@ -323,8 +323,7 @@ void SessionModel::Write(int field, const QString& text) {
 }
 
 bool SessionModel::SettingsKey(int arrow) {
-  if (!settingsFocus) return false;
-  const int at = *settingsFocus;
+  const int at = settingsFocus;
   if (!arrow) {
     if (at == 0) {
       CloseSettings();

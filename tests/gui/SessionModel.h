@@ -58,8 +58,8 @@ struct SessionModel {
   // the scale's own symbol there, on opening, on closing and on every choice it takes.
   QString unitLabel = QStringLiteral(u"\u00BAF");
   // Where the focus is: in the main window a field (0 to 3) or Calculate (4); in Settings, OK (0) or a
-  // scale's option (1 to 4). Nothing where the model cannot say.
-  std::optional<int> mainFocus, settingsFocus;
+  // scale's option (1 to 4).
+  int mainFocus = 0, settingsFocus = 0;
 
   // The main window as its load leaves it.
   static SessionModel Started();
