@@ -264,6 +264,12 @@ void AwaitActivationAtRest() {
       2000);
 }
 
+// The menu that opens on a click or a key, once it is up.
+QMenu* OpenedMenu() {
+  const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  return QTest::qWaitFor(popup, 2000) ? popup() : nullptr;
+}
+
 // A control as a script names it.
 QString NameOf(const QWidget* widget) {
   return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
@@ -477,12 +483,11 @@ void SessionDriver::Perform(const Action& a) {
     case Kind::AlwaysOnTop:
       if (!mainUp) return;
       // A greyed command does nothing.
-      if (MenuByKeys(a)) {
+      if (MenuByKeys(a))
         ChooseByKeys({Qt::Key_Down, Qt::Key_Return});
-      } else {
-        BringMainForward();
-        main().mnuTopmost->trigger();
-      }
+      else
+        ChooseFromView(main().mnuTopmost, "Always On Top");
+      if (routeFault_) return;
       if (model_.topmostUnavailable.isEmpty()) model_.topmostChecked = !model_.topmostChecked;
       return;
     case Kind::Open:
@@ -553,11 +558,15 @@ void SessionDriver::Open(Window window, int route, int second) {
   if (!MainShown()) return;
   const bool adjuster = window == Window::Temperature || window == Window::Humidity;
   if (!adjuster) {
-    BringMainForward();
-    if (window == Window::About)
+    if (window == Window::About) {
+      BringMainForward();
       Click(main().menuBar(), main().menuBar()->actionGeometry(main().About).center());
-    else
-      (window == Window::Density ? main().Transparency : main().Settings)->trigger();
+    } else if (window == Window::Density) {
+      ChooseFromView(main().Transparency, "Density");
+    } else {
+      ChooseFromView(main().Settings, "Settings");
+    }
+    if (routeFault_) return;
     model_.Open(window);
     if (model_.open.count(window)) AwaitForward(window);
     return;
@@ -651,8 +660,7 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
       return nullptr;
     }
   }
-  const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-  auto* menu = QTest::qWaitFor(popup, 2000) ? popup() : nullptr;
+  QMenu* menu = OpenedMenu();
   if (!menu) {
     routeFault_ = "no context menu opens";
     return nullptr;
@@ -676,21 +684,7 @@ QMenu* SessionDriver::OpenContextMenu(QWidget* field, int route) {
 // An entry chosen as the menu was opened: from the keyboard, Down until it lights up, then Enter; with the
 // mouse, a click on it.
 void SessionDriver::ChooseEntry(QMenu* menu, QAction* entry, int route) {
-  if (route == ByMouseMenu) {
-    const QPoint at = menu->actionGeometry(entry).center();
-    // The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click
-    // where the pointer has not moved since they opened for the end of the click that opened them.
-    if (!MovePointerOnto(menu, at)) {
-      routeFault_ = QString("the context menu's %1 is covered by another window").arg(entry->text());
-      return;
-    }
-    if (!QTest::qWaitFor([menu, entry] { return menu->activeAction() == entry; }, 2000)) {
-      routeFault_ = QString("the context menu's %1 does not light up under the pointer").arg(entry->text());
-      return;
-    }
-    Click(menu, at);
-    return;
-  }
+  if (route == ByMouseMenu) return ClickEntry(menu, entry, "the context menu's " + entry->text());
   for (int step = 0; step < menu->actions().size() && menu->activeAction() != entry; ++step)
     if (!Key(menu, Qt::Key_Down)) return;
   if (menu->activeAction() != entry) {
@@ -698,6 +692,40 @@ void SessionDriver::ChooseEntry(QMenu* menu, QAction* entry, int route) {
     return;
   }
   Key(menu, Qt::Key_Return);
+}
+
+// The pointer goes to the entry, which lights up under it, before the click. Qt's menus take a click where the
+// pointer has not moved since they opened for the end of the click that opened them.
+void SessionDriver::ClickEntry(QMenu* menu, QAction* entry, const QString& name) {
+  const QPoint at = menu->actionGeometry(entry).center();
+  if (!MovePointerOnto(menu, at)) {
+    routeFault_ = name + " is covered by another window";
+    return;
+  }
+  if (!QTest::qWaitFor([menu, entry] { return menu->activeAction() == entry; }, 2000)) {
+    routeFault_ = name + " does not light up under the pointer";
+    return;
+  }
+  Click(menu, at);
+}
+
+// A command of the View menu chosen with the mouse: a click on View on the menu bar, then on the command. A
+// greyed command takes no click: the user leaves the menu by Esc.
+void SessionDriver::ChooseFromView(QAction* command, const char* name) {
+  BringMainForward();
+  if (routeFault_) return;
+  QMenuBar* bar = main().menuBar();
+  if (!Click(bar, bar->actionGeometry(main().View->menuAction()).center())) return;
+  QMenu* menu = OpenedMenu();
+  if (menu != main().View) {
+    routeFault_ = "View's menu does not open under the click";
+    return;
+  }
+  if (command->isEnabled())
+    ClickEntry(menu, command, QString("View's ") + name);
+  else
+    Key(menu, Qt::Key_Escape);
+  KeyboardBackAfterMenu(&main());
 }
 
 // An entry of a field's context menu. Cut, Copy, Paste and Delete act on the whole text, which Select All

@@ -137,6 +137,8 @@ class SessionDriver {
   void OpenByContextMenu(class QWidget* field, int route);
   class QMenu* OpenContextMenu(class QWidget* field, int route);
   void ChooseEntry(class QMenu* menu, class QAction* entry, int route);
+  void ClickEntry(class QMenu* menu, class QAction* entry, const QString& name);
+  void ChooseFromView(class QAction* command, const char* name);
   void ChooseFromMenu(const Action& a);
   void RightClick(int window, int control);
   void AwaitForward(Window window);

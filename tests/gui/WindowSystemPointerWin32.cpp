@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -82,12 +83,16 @@ bool MovePointerOnto(QWidget* widget, QPoint at) {
 
 // Windows tells a window the pointer left it once it notices (Wine by a timer, a few hundred milliseconds on),
 // which a user's next action comes after: until then Qt's menu bar starts its keys from the entry it thinks the
-// pointer is over.
+// pointer is over. Only the window the pointer left hears of it.
 void MovePointerAway() {
+  POINT was{};
+  GetCursorPos(&was);
+  const QPointer<QWidget> left = QWidget::find(WId(GetAncestor(WindowFromPoint(was), GA_ROOT)));
   MoveTo({GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)});
   (void)QTest::qWaitFor(
-      [] {
-        const QWidgetList widgets = QApplication::allWidgets();
+      [&left] {
+        if (!left) return true;
+        const QList<QWidget*> widgets = left->findChildren<QWidget*>() << left.data();
         return std::none_of(widgets.begin(), widgets.end(),
                             [](const QWidget* widget) { return widget->testAttribute(Qt::WA_UnderMouse); });
       },
