@@ -472,12 +472,10 @@ void SessionDriver::Perform(const Action& a) {
       return model_.Recalculate();
     case Kind::DewPoint:
       if (!mainUp) return;
-      if (MenuByKeys(a)) {
+      if (MenuByKeys(a))
         ChooseByKeys({Qt::Key_Right, Qt::Key_Return});
-      } else {
-        BringMainForward();
-        Click(main().menuBar(), main().menuBar()->actionGeometry(main().DewPoint).center());
-      }
+      else
+        ClickOnMenuBar(main().DewPoint);
       model_.DewPoint();
       return;
     case Kind::AlwaysOnTop:
@@ -559,8 +557,7 @@ void SessionDriver::Open(Window window, int route, int second) {
   const bool adjuster = window == Window::Temperature || window == Window::Humidity;
   if (!adjuster) {
     if (window == Window::About) {
-      BringMainForward();
-      Click(main().menuBar(), main().menuBar()->actionGeometry(main().About).center());
+      ClickOnMenuBar(main().About);
     } else if (window == Window::Density) {
       ChooseFromView(main().Transparency, "Density");
     } else {
@@ -709,13 +706,16 @@ void SessionDriver::ClickEntry(QMenu* menu, QAction* entry, const QString& name)
   Click(menu, at);
 }
 
+// An entry of the main window's menu bar clicked, the window brought forward first.
+bool SessionDriver::ClickOnMenuBar(QAction* entry) {
+  BringMainForward();
+  return !routeFault_ && Click(main().menuBar(), main().menuBar()->actionGeometry(entry).center());
+}
+
 // A command of the View menu chosen with the mouse: a click on View on the menu bar, then on the command. A
 // greyed command takes no click: the user leaves the menu by Esc.
 void SessionDriver::ChooseFromView(QAction* command, const char* name) {
-  BringMainForward();
-  if (routeFault_) return;
-  QMenuBar* bar = main().menuBar();
-  if (!Click(bar, bar->actionGeometry(main().View->menuAction()).center())) return;
+  if (!ClickOnMenuBar(main().View->menuAction())) return;
   QMenu* menu = OpenedMenu();
   if (menu != main().View) {
     routeFault_ = "View's menu does not open under the click";

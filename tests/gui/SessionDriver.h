@@ -138,6 +138,7 @@ class SessionDriver {
   class QMenu* OpenContextMenu(class QWidget* field, int route);
   void ChooseEntry(class QMenu* menu, class QAction* entry, int route);
   void ClickEntry(class QMenu* menu, class QAction* entry, const QString& name);
+  bool ClickOnMenuBar(class QAction* entry);
   void ChooseFromView(class QAction* command, const char* name);
   void ChooseFromMenu(const Action& a);
   void RightClick(int window, int control);
