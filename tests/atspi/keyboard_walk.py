@@ -3,6 +3,7 @@
 """Walks through every window and command of the running Tervane with the keyboard alone: key events only
 (through the X server, as a keyboard makes them), no pointer but resting in a corner, and no action of the
 accessibility bridge, which only watches, as a screen reader does, where the focus is and what the windows show."""
+import functools
 import subprocess
 import sys
 import time
@@ -34,10 +35,15 @@ def x_output(*command):
     return subprocess.run(command, capture_output=True, text=True).stdout.strip()
 
 
-def keys_go_to():
-    """The X window that has the keyboard, and its title."""
-    window_id = x_output("xdotool", "getwindowfocus")
-    return window_id, x_output("xdotool", "getwindowname", window_id)
+def keyboard_window():
+    """The X window that has the keyboard."""
+    return x_output("xdotool", "getwindowfocus")
+
+
+@functools.cache
+def tervane():
+    """The running Tervane, looked up once: the program the walk follows stays the same."""
+    return running_tervane()
 
 
 def active_frame(app):
@@ -47,14 +53,12 @@ def active_frame(app):
 def await_keyboard():
     """A user types once a window is drawn active: until the window manager hands the window the program holds
     active the keyboard, keys go elsewhere, or its activation comes between a key's press and release."""
-    app = running_tervane()
-
     def keyboard_at_active():
-        frame = active_frame(app)
+        frame = active_frame(tervane())
         if frame is None:
             return None
         shown = x_output("xdotool", "search", "--onlyvisible", "--name", f"^{frame.get_name()}$").split()
-        return keys_go_to()[0] in shown or None
+        return keyboard_window() in shown or None
 
     wait_for("the keyboard at the window the program holds active", keyboard_at_active)
 
@@ -176,14 +180,15 @@ def situation():
     if app is None:
         return "Tervane is not on the accessibility bus"
     frame, focus = active_frame(app), focused(app)
-    return (f"the keys go to {keys_go_to()[1]!r}, the active window is {frame and frame.get_name()!r}, the focus is "
+    keys_go_to = x_output("xdotool", "getwindowname", keyboard_window())
+    return (f"the keys go to {keys_go_to!r}, the active window is {frame and frame.get_name()!r}, the focus is "
             f"on {focus and focus.get_role_name()!r} {focus and focus.get_name()!r}")
 
 
 def main():
     # The pointer rests in a corner, away from every control, so that a menu opened at it shows.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
-    app = running_tervane()
+    app = tervane()
     wait_for("the main window", lambda: window(app, "Tervane"))
     focus_is(app, Role.TEXT, "First temperature")
 
